@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds tulma, generates the demonstration content (only when it changed) and runs the program on it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build >/dev/null
+cmake --build build -j"$(nproc)"
+if [ ! -d build/demo/data ]; then
+  echo "No demonstration content has been generated yet." >&2
+  exit 1
+fi
+cd build/demo
+exec ../tulma "$@"

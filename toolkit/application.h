@@ -1,0 +1,202 @@
+#pragma once
+// The application object and the message loop: one thread, handlers one at a
+// time, events that a handler causes delivered after it returns.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/form.h"
+#include "toolkit/timer.h"
+
+namespace tk {
+
+class Application {
+ public:
+  // The application of this process. Created by the first call; tests make a
+  // fresh one with a headless backend through the driver.
+  static Application& instance();
+  static void reset(std::unique_ptr<Backend> backend);
+
+  void initialize();
+  std::string title;
+  // The caption of the default error box: the title, or the program's file
+  // name when no title was set.
+  std::string errorCaption() const;
+  std::string programName = "tulma";
+
+  // Creates a form owned by the application and runs its creation handler;
+  // the first form created becomes the main form.
+  template <class T>
+  T* createForm(T*& var) {
+    T* f = construct<T>();
+    var = f;
+    created(f);
+    return f;
+  }
+  // Creates a form with no owner (a screen opened by another), stores it in
+  // var, and runs its creation handler.
+  template <class T>
+  T* openForm(T*& var) { return createForm(var); }
+
+  Form* mainForm() const { return mainForm_; }
+  // Shows the main form and runs the loop until terminate() or until the
+  // main form closes.
+  void run();
+  void terminate() { terminated_ = true; }
+  bool terminated() const { return terminated_; }
+
+  // Runs a handler inside the default exception handler: a failure abandons
+  // the handler and shows the error box.
+  template <class F>
+  void guard(F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      showError(e.what());
+    } catch (...) {
+      showError("Unknown error");
+    }
+  }
+  void showError(const std::string& message);
+  // A modal message box with an OK button.
+  void messageBox(const std::string& text, const std::string& caption);
+  // The message boxes shown so far and not yet closed (tests).
+  std::vector<Form*> openMessageBoxes() const;
+
+  // Queues work to run after the current handler, in order; dropped when the
+  // form it belongs to has been released.
+  void post(std::function<void()> work, Form* about = nullptr);
+
+  // Forms in stacking order, bottom first.
+  const std::vector<Form*>& stack() const { return stack_; }
+  const std::vector<Form*>& forms() const { return forms_; }
+  Form* activeForm() const { return active_; }
+  Form* formByName(const std::string& name) const;
+
+  // Desktop, pointer and cursors.
+  Size desktopSize() const;
+  Point cursorPos() const { return pointer_; }
+  // Moves the pointer; the mouse move it causes is queued for the control
+  // under the new position.
+  void setCursorPos(Point desktop);
+  // The cursor table: number i from the stored cursor resources.
+  void setCursorShape(int number, CursorShape shape);
+  bool hasCursor(int number) const { return cursorTable_.count(number) != 0; }
+  // Fills the table from the stored cursors "1", "2", ... until one is missing.
+  int loadCursorResources();
+  // The cursor shown now (the value of the control under the pointer).
+  int currentCursor() const { return currentCursor_; }
+
+  uint64_t now() const;
+  Backend& backend() { return *backend_; }
+
+  // Handles one input event (the routing of mouse and keys).
+  void dispatch(const InputEvent& ev);
+  // One turn of the loop: posted work, due timers, painting; waits for input
+  // when block is true and nothing is pending.
+  void processMessages(bool block);
+  // The desktop frame as last composed.
+  const Bitmap& frame() const { return frame_; }
+  void composeNow();
+  // The hint text shown now, empty when none.
+  const std::string& shownHint() const { return hintText_; }
+  Control* capture() const { return capture_.get(); }
+
+  // Used by forms, timers and controls.
+  void formCreated(Form* f);
+  void formDestroyed(Form* f);
+  void formShown(Form* f);
+  void formHidden(Form* f);
+  void activate(Form* f);
+  void activateTopmost();
+  void addTimer(Timer* t);
+  void removeTimer(Timer* t);
+  void timerChanged(Timer* t);
+  void controlDestroyed(Control* c);
+  void invalidateDesktop(const Rect& r);
+  int runModal(Form* f);
+
+  ~Application();
+
+ private:
+  Application(std::unique_ptr<Backend> backend);
+  template <class T>
+  T* construct() {
+    T* f = nullptr;
+    try {
+      f = new T();
+    } catch (const std::exception& e) {
+      showError(e.what());
+      throw;
+    }
+    return f;
+  }
+  void created(Form* f);
+  bool runDueTimers();
+  bool runPosted();
+  void freeReleased();
+  void paintAndPresent();
+  Form* formAt(Point desktop) const;
+  Control* controlAt(Form* f, Point desktop, Point& local) const;
+  void routeMouseMove(Point pos, ShiftState s);
+  void routeMouseDown(Point pos, MouseButton b, ShiftState s);
+  void routeMouseUp(Point pos, MouseButton b, ShiftState s);
+  void routeKeyDown(int key, ShiftState s);
+  void routeChar(int ch);
+  void updateCursor(Control* under);
+  void updateHint(Control* under);
+  Form* inputForm() const;
+
+  std::unique_ptr<Backend> backend_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> stack_;
+  std::vector<Form*> modalStack_;
+  Form* mainForm_ = nullptr;
+  Form* active_ = nullptr;
+  std::vector<Timer*> timers_;
+  struct Posted {
+    std::function<void()> work;
+    Weak<Form> about;
+    bool hasAbout = false;
+  };
+  std::deque<Posted> posted_;
+  std::vector<Form*> toFree_;
+  bool terminated_ = false;
+  bool running_ = false;
+  Point pointer_;
+  Weak<Control> capture_;
+  MouseButton captureButton_ = MouseButton::Left;
+  Weak<Control> pressed_;
+  struct LastPress {
+    Weak<Control> control;
+    bool hadControl = false;
+    uint64_t time = 0;
+    Point pos;
+    bool swallowRelease = false;
+  } lastPress_;
+  bool lastKeyConsumed_ = false;
+  std::map<int, CursorShape> cursorTable_;
+  int currentCursor_ = cursors::Default;
+  Bitmap frame_;
+  Rect desktopDirty_;
+  Weak<Control> hintControl_;
+  uint64_t hintSince_ = 0;
+  std::string hintText_;
+  Point hintPos_;
+  std::vector<Form*> messageBoxes_;
+};
+
+inline Application& app() { return Application::instance(); }
+
+// Where the stored form descriptions, artwork and cursors are (the res folder
+// beside the program unless set).
+const std::string& resourceRoot();
+void setResourceRoot(std::string path);
+
+}  // namespace tk

@@ -1,0 +1,54 @@
+#pragma once
+// What the application needs of the machine: a desktop to show frames on,
+// a clock, and input. The desktop backend runs on SDL2; the headless one on a
+// virtual clock with injected input.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/events.h"
+
+namespace tk {
+
+struct InputEvent {
+  enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, CloseRequest, Quit, Task };
+  Kind kind = Kind::MouseMove;
+  Point pos;  // desktop coordinates
+  MouseButton button = MouseButton::Left;
+  int key = 0;  // virtual key code, character code, or wheel delta
+  ShiftState shift = 0;
+  std::function<void()> task;  // Kind::Task: run on the loop's thread
+};
+
+// A cursor picture with its hot spot.
+struct CursorShape {
+  Bitmap image;
+  Point hotspot;
+  Color transparent = colors::fuchsia;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Size desktopSize() const = 0;
+  virtual uint64_t now() = 0;  // milliseconds
+  // Waits for input until the clock reaches deadline; false at the deadline.
+  virtual bool wait(uint64_t deadline, InputEvent& out) = 0;
+  virtual void present(const Bitmap& frame, const Rect& dirty) = 0;
+  // The pointer was moved by the program.
+  virtual void warpPointer(Point) {}
+  // Shows a cursor; null for the default arrow, `hand` for the system hand.
+  virtual void setCursor(const CursorShape* shape, bool hand) = 0;
+  // Whether the window system draws the cursor; otherwise the toolkit
+  // composes it into the frame.
+  virtual bool drawsCursor() const { return true; }
+  virtual void setTitle(const std::string&) {}
+  virtual bool headless() const { return false; }
+};
+
+std::unique_ptr<Backend> makeDesktopBackend();
+
+}  // namespace tk

@@ -1,0 +1,55 @@
+#pragma once
+// File access with the names as the program writes them ("data\1veram17"):
+// relative to the current directory, backslashes as separators, each
+// component matched without regard to case when the exact name is missing.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tk {
+
+// The host path of a program file name. The name's own spelling is tried
+// first; when it does not exist, each component is looked up ignoring case.
+// A name that does not resolve comes back with only its separators changed.
+std::string hostPath(std::string_view name);
+bool fileExists(std::string_view name);
+
+// Reads a whole file; false when it cannot be opened or read (errno is kept).
+bool readWholeFile(std::string_view name, std::string& out);
+
+// A file opened read-only and shared, read by byte ranges. Nothing here
+// raises: a file that did not open reads as empty.
+class RawFile {
+ public:
+  RawFile() = default;
+  explicit RawFile(std::string_view name) { open(name); }
+  bool open(std::string_view name);
+  void close();
+  bool isOpen() const { return f_ != nullptr; }
+  int64_t size() const;
+  // Reads up to count bytes from offset; fewer at the end of the file.
+  std::string read(int64_t offset, int64_t count) const;
+
+ private:
+  struct Closer { void operator()(std::FILE* f) const { std::fclose(f); } };
+  std::unique_ptr<std::FILE, Closer> f_;
+};
+
+// Line-by-line reading with the runtime's I/O errors: a missing file raises
+// FileNotFound, another failure InOutError; byte 26 ends the file; a last
+// line without a line end is still read.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view name);
+  bool eof() const;
+  std::string readLine();
+
+ private:
+  std::string data_;
+  size_t pos_ = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,54 @@
+#pragma once
+// A media player component: plays a sound file or a video (drawn into a
+// panel). Positions and the length are in milliseconds.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "toolkit/component.h"
+
+namespace tk {
+
+class Panel;
+
+enum class MediaMode { NotOpen, Stopped, Playing, Paused };
+
+class MediaPlayer : public Component {
+ public:
+  explicit MediaPlayer(Form* owner, std::string name = {});
+  ~MediaPlayer() override;
+
+  // A program file name ("data1\veram.wav"); kept through close and open.
+  std::string fileName;
+  // Opens the file; raises MediaDeviceError when it is missing or cannot be played.
+  void open();
+  // Stops at once; does nothing when not open.
+  void close();
+  // From the current position (from the start when at the end); raises
+  // NoDeviceOpen when not open.
+  void play();
+  // Plays from `from` to `to` (positions); raises NoDeviceOpen when not open.
+  void play(int64_t from, int64_t to);
+  // Pauses a playing player and resumes a paused one; raises NoDeviceOpen.
+  void pause();
+  void stop();
+  // No effect on a file.
+  void eject() {}
+  // 0 when not open.
+  int64_t position() const;
+  void setPosition(int64_t ms);
+  // Raises NoDeviceOpen when not open.
+  int64_t length() const;
+  MediaMode mode() const;
+  bool isOpen() const;
+  // The panel in which video frames are drawn.
+  void setDisplay(Panel* p);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tk
