@@ -1,0 +1,50 @@
+#include "readers/auto_repeat.h"
+
+namespace readers {
+
+void PressPicture::press() const {
+  if (!picture_) return;
+  picture_->bringToFront();
+  if (keepAbove_) keepAbove_->bringToFront();
+}
+
+void PressPicture::release() const {
+  if (picture_) picture_->sendToBack();
+}
+
+void AutoRepeat::add(int code, tk::Control* hotspot, PressPicture pressed) {
+  steps_.push_back({code, hotspot, pressed});
+}
+
+const AutoRepeat::Step* AutoRepeat::find(const tk::Component* hotspot) const {
+  for (const Step& s : steps_)
+    if (s.hotspot == hotspot) return &s;
+  return nullptr;
+}
+
+void AutoRepeat::buttonDown(tk::Component* hotspot, tk::MouseButton button) {
+  if (button != tk::MouseButton::Left) return;
+  const Step* s = find(hotspot);
+  if (!s) return;
+  *code_ = s->code;
+  timer_->setEnabled(true);
+  s->pressed.press();
+}
+
+void AutoRepeat::buttonUp(tk::Component* hotspot, tk::MouseButton button) {
+  if (button != tk::MouseButton::Left) return;
+  const Step* s = find(hotspot);
+  if (!s) return;
+  timer_->setEnabled(false);
+  s->pressed.release();
+}
+
+void AutoRepeat::tick() {
+  for (const Step& s : steps_) {
+    if (s.code != *code_) continue;
+    if (s.hotspot->onClick) s.hotspot->onClick(s.hotspot);
+    return;
+  }
+}
+
+}  // namespace readers

@@ -1,0 +1,49 @@
+#pragma once
+// The overflow label of a list screen: while the pointer is over a row whose
+// caption is wider than the row, one auto-sized label shows the whole caption
+// with its right edge on the row's right edge.
+
+#include <optional>
+
+#include "toolkit/controls.h"
+
+namespace readers {
+
+struct OverflowStyle {
+  // Besides the colour, take the row's font face and size.
+  bool copyFaceAndSize = false;
+  // The label never becomes opaque (it shows the text only).
+  bool staysTransparent = false;
+  // Where the label is parked out of sight.
+  int parkTop = 1000;
+};
+
+class OverflowLabel {
+ public:
+  OverflowLabel(tk::Label* label, OverflowStyle style) : label_(label), style_(style) {}
+
+  // Parks the label and forgets the owner (when the screen is shown).
+  void park();
+  // The pointer moved on a row.
+  void rowMoved(tk::Label* row);
+  // The pointer moved on the screen's background.
+  void backgroundMoved();
+
+  // Whether the label now shows a row's caption.
+  bool showing() const { return owner_.has_value(); }
+  tk::Label* label() const { return label_; }
+
+ private:
+  // The row whose caption the label shows, with the row's Tag at that time
+  // (a row that now shows another title is another owner).
+  struct Owner {
+    const tk::Label* row;
+    int tag;
+    friend bool operator==(const Owner&, const Owner&) = default;
+  };
+  tk::Label* label_;
+  OverflowStyle style_;
+  std::optional<Owner> owner_;
+};
+
+}  // namespace readers

@@ -1,0 +1,33 @@
+#pragma once
+// An open text file from which texts are read by byte offset and length.
+// Nothing here raises but a negative length: a file that did not open, a
+// failed seek or a failed read give an empty text, never bytes from outside
+// the file.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolkit/files.h"
+
+namespace readers {
+
+class TextSource {
+ public:
+  TextSource() = default;
+  explicit TextSource(std::string_view name) { open(name); }
+
+  // Opens the file read-only and shared; a failed open leaves it closed.
+  void open(std::string_view name) { file_.open(name); }
+  bool isOpen() const { return file_.isOpen(); }
+
+  // At most length bytes from offset, ending early at the first zero byte
+  // (which is not part of the text). Raises RangeError when length is
+  // negative.
+  std::string read(int64_t offset, int64_t length) const;
+
+ private:
+  tk::RawFile file_;
+};
+
+}  // namespace readers
