@@ -43,4 +43,11 @@ int32_t IndexFile::field(int r, int k) const {
   return tk::strToInt(taken);
 }
 
+std::vector<int32_t> rangeEntries(const IndexFile& ranges, int r, const IndexFile& numbers) {
+  const auto [first, last] = ranges.range(r);
+  std::vector<int32_t> out;
+  for (int64_t p = first; p <= last; ++p) out.push_back(numbers.number(int(p)));
+  return out;
+}
+
 }  // namespace readers

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace readers {
 
@@ -42,6 +43,10 @@ class IndexFile {
   std::string text_;
   int width_ = 0;
 };
+
+// The entries of range r of a range table: number(p) of the paired number
+// list for p := first to last (none when last < first).
+std::vector<int32_t> rangeEntries(const IndexFile& ranges, int r, const IndexFile& numbers);
 
 // Converts the lines of a file's bytes into the index text: a zero byte ends
 // the data, each line (ending in CR LF, LF or CR) is followed by CR LF.
