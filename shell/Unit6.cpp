@@ -1,0 +1,19 @@
+#include "shell/Unit6.h"
+
+#include "shell/first.h"
+
+TForm6::TForm6() : Screen("TForm6") {
+  on("FormActivate", &TForm6::FormActivate);
+  load();
+}
+
+TForm6::~TForm6() {
+  if (Form6 == this) Form6 = nullptr;
+}
+
+void TForm6::FormActivate(tk::Component*) {
+  // Only while the introductory screen exists: once it has been released,
+  // an activation sets the caption and shows nothing.
+  if (firstflc) firstflc->show();
+  frameActivate();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The credits card, shown modally by the main menu's title hotspot; a click
+// on it or Esc closes it.
+
+#include "shell/kit.h"
+
+class Tfrm22 : public shell::Screen {
+ public:
+  Tfrm22();
+  ~Tfrm22() override;
+
+  tk::Image* Image1 = nullptr;
+
+  void Image1Click(tk::Component* sender);
+  void FormKeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
+};
+
+inline Tfrm22* frm22 = nullptr;

@@ -1,0 +1,40 @@
+#include "shell/strip.h"
+
+#include "shell/kit.h"
+#include "toolkit/canvas.h"
+
+namespace shell {
+
+void StripScroller::start() {
+  f_ = n_;
+  timer_->setInterval(1);
+  timer_->setEnabled(true);
+}
+
+void StripScroller::tick() {
+  timer_->setInterval(period_);
+  step();
+}
+
+void StripScroller::stop() { timer_->setEnabled(false); }
+
+void StripScroller::step() {
+  const int w = cellWidth();
+  if (w <= 0) return;  // no sheet: nothing to show
+  const int h = sheet_->height();
+  PictureSource sheet(sheet_.get());
+  tk::Canvas& target = target_->canvas();
+  for (int v = v_; v >= 1; --v) {
+    if (--f_ < 1) f_ = n_ - 1;
+    tk::Rect dest{w * (v - 1), 0, w, h};
+    tk::Rect src{w * (f_ % n_), h * (f_ / n_), w, h};
+    target.copyRect(dest, sheet, src);
+  }
+  if (f_ > n_ - v_) {
+    f_ -= n_ - v_;
+  } else {
+    f_ += v_ - 1;
+  }
+}
+
+}  // namespace shell
