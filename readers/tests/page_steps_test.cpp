@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "readers/page_steps.h"
@@ -103,7 +104,8 @@ const StepCase kCases[] = {
     {T, 20, 9, 8, 12, LU, 11, true, 11},
     {T, 20, 9, 8, 12, PU, 4, true, 11},
     // Other windows: 6 lines shown, page 5.
-    {T, 14, 6, 5, 5, PD, 8, true, 8},
+    {T, 14, 6, 5, 2, PD, 7, true, 8},
+    {T, 14, 6, 5, 5, PD, 9, true, 8},
     {T, 14, 6, 5, 8, PD, 8, false, 8},
 };
 
