@@ -5,6 +5,7 @@ namespace readers {
 void PressPicture::press() const {
   if (!picture_) return;
   picture_->bringToFront();
+  if (hotspot_) hotspot_->bringToFront();
   if (keepAbove_) keepAbove_->bringToFront();
 }
 
@@ -12,8 +13,8 @@ void PressPicture::release() const {
   if (picture_) picture_->sendToBack();
 }
 
-void AutoRepeat::add(int code, tk::Control* hotspot, PressPicture pressed) {
-  steps_.push_back({code, hotspot, pressed});
+void AutoRepeat::add(int code, tk::Control* hotspot, tk::Image* pressed, tk::Control* keepAbove) {
+  steps_.push_back({code, hotspot, PressPicture(pressed, hotspot, keepAbove)});
 }
 
 const AutoRepeat::Step* AutoRepeat::find(const tk::Component* hotspot) const {

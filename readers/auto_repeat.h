@@ -12,13 +12,16 @@ namespace readers {
 
 // A hotspot's pressed picture: an image of the same place, kept behind the
 // background picture and brought to the front while the button is held.
+// The hotspot is a transparent label: it is brought up again right after the
+// picture, so that the picture shows through it and the release still lands
+// on the hotspot and clicks it.
 class PressPicture {
  public:
   PressPicture() = default;
-  // keepAbove is brought to the front right after the picture, so that it
-  // stays visible over it (the thumb of a scroll track).
-  explicit PressPicture(tk::Image* picture, tk::Control* keepAbove = nullptr)
-      : picture_(picture), keepAbove_(keepAbove) {}
+  // keepAbove is brought to the front last, so that it stays visible over the
+  // picture (the thumb of a scroll track).
+  PressPicture(tk::Image* picture, tk::Control* hotspot, tk::Control* keepAbove = nullptr)
+      : picture_(picture), hotspot_(hotspot), keepAbove_(keepAbove) {}
   void press() const;
   void release() const;
   // Sends the picture behind the background (at creation).
@@ -27,6 +30,7 @@ class PressPicture {
 
  private:
   tk::Image* picture_ = nullptr;
+  tk::Control* hotspot_ = nullptr;
   tk::Control* keepAbove_ = nullptr;
 };
 
@@ -38,7 +42,7 @@ class AutoRepeat {
   AutoRepeat(tk::Timer* timer, int& code) : timer_(timer), code_(&code) {}
 
   // A line-step hotspot with its code (1, 2, ...) and pressed picture.
-  void add(int code, tk::Control* hotspot, PressPicture pressed);
+  void add(int code, tk::Control* hotspot, tk::Image* pressed, tk::Control* keepAbove = nullptr);
 
   // Mouse handlers of the hotspots; other buttons than the left do nothing.
   void buttonDown(tk::Component* hotspot, tk::MouseButton button);

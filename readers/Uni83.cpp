@@ -1,0 +1,29 @@
+#include "readers/Uni83.h"
+
+#include "shell/screens.h"
+
+namespace {
+
+const readers::ViewerKind kKind{
+    .className = "Tfrm83",
+    .sections = 10,
+    .chooserCapacity = 13,
+    .wholeTextLine = 37,
+    .sectionLines = {73, 74, 75, 76, 77, 78, 79, 80, 81, 82},
+    .listsEmptySections = false,
+    .recordAdjust = 0,
+    .shownMemo = "me1",
+    .topicMemo = "me2",
+    .topicIndex = "data\\1veram86", .sectionIndex = "data\\1veram85", .textFile = "data\\veram87",
+    .pressedBackAtShow = false,
+};
+
+}  // namespace
+
+Tfrm83::Tfrm83() : SectionViewer(kKind) { build(); }
+
+Tfrm83::~Tfrm83() {
+  if (frm83 == this) frm83 = nullptr;
+}
+
+REGISTER_SCREEN(Tfrm83, [] { shell::open(frm83); });
