@@ -1,0 +1,122 @@
+#include "readers/tests/screen_fixture.h"
+
+#include "shell/screens.h"
+#include "shell/un1.h"
+#include "toolkit/application.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/picture.h"
+
+namespace readers::testing {
+
+std::string lines(const std::string& tag, int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) out += "\r\n";
+    out += tag + " " + std::to_string(i);
+  }
+  return out;
+}
+
+ScreenTest::ScreenTest() {
+  tk::setResourceRoot(READERS_TEST_RES);
+  un1::ListPos = 0;
+  un1::SelectedRecord = 0;
+  un1::TopicSet = 0;
+  un1::SelectedTitle.clear();
+  un1::SearchOrigin = 0;
+  for (std::string& t : un1::Titles) t.clear();
+  for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
+}
+
+ScreenTest::~ScreenTest() { d.reset(); }
+
+void ScreenTest::writeList(const std::string& index, const std::string& titles, const std::string& layout,
+                           const std::vector<Entry>& entries) {
+  std::string idx, text;
+  for (const Entry& e : entries) {
+    const int offset = int(text.size());
+    text += e.title;
+    for (char f : layout) {
+      switch (f) {
+        case 'o': idx += f8(offset); break;
+        case 'l': idx += f8(int(e.title.size())); break;
+        case 'k': idx += f8(e.key); break;
+        case 'c': idx += f8(e.category); break;
+        default: idx += f8(0); break;
+      }
+    }
+  }
+  content_.write(index, idx + "\r\n");
+  content_.write(titles, text);
+}
+
+void ScreenTest::writeViewer(const std::string& topicIndex, const std::string& sectionIndex,
+                             const std::string& textFile, int sections, const std::vector<Topic>& topics) {
+  std::string tidx, sidx, text;
+  for (const Topic& t : topics) {
+    std::string topic = "lead\r\n";
+    std::string pairs;
+    for (int k = 0; k < sections; ++k) {
+      const std::optional<std::string>& s = k < int(t.size()) ? t[size_t(k)] : std::nullopt;
+      if (!s) {
+        pairs += f8(0) + f8(0);
+        continue;
+      }
+      pairs += f8(int(topic.size())) + f8(int(s->size()));
+      topic += *s + "\r\n";
+    }
+    tidx += f8(int(text.size())) + f8(int(topic.size()));
+    sidx += pairs;
+    text += topic;
+  }
+  content_.write(topicIndex, tidx);
+  content_.write(sectionIndex, sidx);
+  content_.write(textFile, text);
+}
+
+void ScreenTest::writeSearchPictures() {
+  tk::Bitmap b(64, 64, tk::colors::blue);
+  std::filesystem::create_directories(std::filesystem::path(content_.path()) / "data1");
+  // A 24-bit bitmap file.
+  auto bmp = [](const tk::Bitmap& bm) {
+    const int w = bm.width(), h = bm.height(), row = (w * 3 + 3) & ~3;
+    std::string out(54 + size_t(row) * h, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+      for (int i = 0; i < 4; ++i) out[at + size_t(i)] = char((v >> (8 * i)) & 255);
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put32(2, uint32_t(out.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(w));
+    put32(22, uint32_t(h));
+    out[26] = 1;
+    out[28] = 24;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        tk::Color c = bm.colorAt(x, h - 1 - y);
+        size_t at = 54 + size_t(y) * row + size_t(x) * 3;
+        out[at] = char(c.b);
+        out[at + 1] = char(c.g);
+        out[at + 2] = char(c.r);
+      }
+    return out;
+  };
+  content_.write("data1\\veramb1.bmp", bmp(b));
+  content_.write("data1\\veramb2.bmp", bmp(tk::Bitmap(64, 64, tk::colors::red)));
+}
+
+void ScreenTest::startDriver() { d = std::make_unique<tk::TestDriver>(content_.path()); }
+
+void ScreenTest::open(const std::string& cls) {
+  if (!d) startDriver();
+  d->run([cls] { shell::openScreen(cls); });
+}
+
+std::string ScreenTest::top() const {
+  auto names = d->stackNames();
+  return names.empty() ? std::string() : names.back();
+}
+
+}  // namespace readers::testing
