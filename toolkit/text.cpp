@@ -146,7 +146,6 @@ struct Resolved {
   int height = 0;
   bool bold = false;
   Charset charset = Charset::Default;
-  uint64_t generation = 0;
   bool byteLayout = false;  // symbol character set: one byte, one glyph
   std::vector<ChainFace> chain;  // chain[0] gives the line metrics
   int ascent = 0;
@@ -185,7 +184,6 @@ struct TextEngine::Impl {
   std::mutex mutex;
   FT_Library ft = nullptr;
   bool fcReady = false;
-  uint64_t generation = 1;  // bumped when the font table changes
 
   // The font table: registered files by host path, with their use counts.
   struct Registered {
@@ -399,9 +397,10 @@ struct TextEngine::Impl {
     return true;
   }
 
+  // Resolved settings and remembered widths go when the font table changes.
   void tableChanged() {
-    ++generation;
     resolved.clear();
+    for (WidthEntry& w : widths) w.font = nullptr;
   }
 
   // The registered face of a family: the bold member when bold is asked for
@@ -541,7 +540,6 @@ struct TextEngine::Impl {
     r->height = font.height;
     r->bold = font.bold;
     r->charset = font.charset;
-    r->generation = generation;
     std::string name = font.name;
     if (font.charset == Charset::Symbol) {
       r->byteLayout = true;
@@ -762,9 +760,30 @@ struct TextEngine::Impl {
     return source == Source::Bytes1256 ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   }
 
+  // Widths of ordinary text are remembered: shaping costs microseconds, and
+  // the line breakers measure the same words and lines again and again.
+  // Direct-mapped; an entry's string keeps its storage when it is replaced.
+  struct WidthEntry {
+    const Resolved* font = nullptr;
+    Source source = Source::Utf8;
+    std::string text;
+    int width = 0;
+  };
+  static constexpr size_t kWidthSlots = 1024;
+  std::array<WidthEntry, kWidthSlots> widths;
+
   int ordinaryWidth(Resolved& r, std::string_view text, Source source) {
+    size_t h = std::hash<std::string_view>{}(text) ^ (reinterpret_cast<uintptr_t>(&r) * 0x9E3779B97F4A7C15ull) ^
+               size_t(source);
+    WidthEntry& slot = widths[(h ^ (h >> 29)) % kWidthSlots];
+    if (slot.font == &r && slot.source == source && slot.text == text) return slot.width;
     decode(text, source);
-    return layout(r, baseDirection(source, r.charset));
+    int w = layout(r, baseDirection(source, r.charset));
+    slot.font = &r;
+    slot.source = source;
+    slot.text.assign(text);
+    slot.width = w;
+    return w;
   }
 
   void ordinaryDraw(Resolved& r, Bitmap& dst, const Rect& clip, int x, int y, Color color, std::string_view text,

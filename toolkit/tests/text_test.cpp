@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +16,25 @@
 #include "toolkit/text.h"
 
 namespace fs = std::filesystem;
+
+// Counts the allocations of this thread while counting is on, for the test
+// that steady measuring allocates nothing.
+namespace {
+thread_local bool countAllocations = false;
+std::atomic<long> allocations{0};
+}  // namespace
+
+// The replacement pair is malloc and free by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t n) {
+  if (countAllocations) ++allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -348,6 +369,31 @@ TEST(OrdinaryText, LineHeightGrowsWithTheEm) {
   EXPECT_EQ(e.textWidth(f, "ab\r\ncd"), e.textWidth(f, "abcd"));
   EXPECT_EQ(e.textWidth(f, "\r\n"), 0);
   EXPECT_EQ(e.textWidthUtf8(f, ""), 0);
+}
+
+TEST_F(FontFiles, SteadyMeasuringDoesNotAllocate) {
+  auto& e = TextEngine::instance();
+  ASSERT_TRUE(e.addFontFile(regular()));
+  std::string glyphs(100, 'a'), arabic = tk::utf8ToCp1256("نص عربي للقياس مع كلمات كثيرة ABC 123 ") + std::string(50, 'x');
+  std::vector<std::string> words;  // more distinct texts than the width memory holds
+  for (int i = 0; i < 3000; ++i) words.push_back(arabic.substr(size_t(i) % 40) + std::to_string(i));
+  const Font fonts[] = {symbolFont(20, true), ordinary("System", 13, true, Charset::Arabic),
+                        ordinary("Traditional Arabic", 21, true, Charset::Arabic)};
+  Bitmap b(400, 40, tk::colors::white);
+  auto work = [&] {
+    for (const Font& f : fonts) {
+      e.textWidth(f, glyphs);
+      e.textWidth(f, arabic);
+      e.drawText(b, b.bounds(), 0, 0, f, arabic);
+    }
+    for (const std::string& w : words) e.textWidth(fonts[1], w);
+  };
+  work();  // warms the caches
+  allocations = 0;
+  countAllocations = true;
+  work();
+  countAllocations = false;
+  EXPECT_EQ(allocations.load(), 0);
 }
 
 // ---- code pages ----
