@@ -804,19 +804,27 @@ struct TextEngine::Impl {
 
   // ---- pixels ----
 
+  // Blends the glyph's coverage into the bitmap in colour c, as
+  // Bitmap::blend does (each channel (p * (255 - a) + c * a) / 255), with the
+  // division done by shifts. Coverage 255 gives c exactly, so only the empty
+  // pixels, which come in long stretches, are skipped.
   static void blit(Bitmap& dst, const Rect& clip, int left, int top, const Glyph& g, Color color) {
     if (g.width == 0 || g.rows == 0) return;
     Rect area = clip.intersect(dst.bounds()).intersect({left, top, g.width, g.rows});
     if (area.empty()) return;
+    const uint32_t cr = color.r, cg = color.g, cb = color.b;
+    auto div255 = [](uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
     for (int yy = area.top; yy < area.bottom(); ++yy) {
       const uint8_t* src = g.coverage.data() + size_t(yy - top) * size_t(g.width) + size_t(area.left - left);
-      for (int xx = area.left; xx < area.right(); ++xx, ++src) {
-        uint8_t a = *src;
-        if (a == 255) {
-          dst.setPixel(xx, yy, color);
-        } else if (a != 0) {
-          dst.blend(xx, yy, color, a);
-        }
+      uint32_t* out = dst.row(yy) + area.left;
+      for (int n = area.width; n > 0; --n, ++src, ++out) {
+        uint32_t a = *src;
+        if (a == 0) continue;
+        uint32_t p = *out, ia = 255 - a;
+        uint32_t r = div255(((p >> 16) & 255) * ia + cr * a);
+        uint32_t gg = div255(((p >> 8) & 255) * ia + cg * a);
+        uint32_t b = div255((p & 255) * ia + cb * a);
+        *out = (r << 16) | (gg << 8) | b;
       }
     }
   }
