@@ -21,6 +21,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -97,6 +100,7 @@ struct FaceRef {
   FontFilePtr file;
   int index = 0;
   bool bold = false;  // the face itself is a bold design
+  bool registered = false;  // from the font table: the system's line metrics
 };
 
 // A registered face of the font table.
@@ -279,9 +283,20 @@ struct TextEngine::Impl {
     FT_Set_Pixel_Sizes(face->ft, 0, FT_UInt(pixels));
     face->symbolMap = FT_Select_Charmap(face->ft, FT_ENCODING_MS_SYMBOL) == 0;
     if (!face->symbolMap) FT_Select_Charmap(face->ft, FT_ENCODING_UNICODE);
+    // Line metrics: a registered font is spaced as the system spaces it, by
+    // the Windows ascent and descent of its OS/2 table; a stand-in face by
+    // its horizontal header, since some (Amiri) give Windows metrics several
+    // ems high for their deepest marks.
     const FT_Size_Metrics& m = face->ft->size->metrics;
     face->ascent = int((m.ascender + 63) >> 6);
     face->descent = int((-m.descender + 63) >> 6);
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face->ft, FT_SFNT_OS2));
+    if (ref.registered && os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0 &&
+        face->ft->units_per_EM > 0) {
+      const int upem = face->ft->units_per_EM;
+      face->ascent = (os2->usWinAscent * pixels + upem / 2) / upem;
+      face->descent = (os2->usWinDescent * pixels + upem / 2) / upem;
+    }
     if (face->ascent + face->descent <= 0) face->ascent = pixels;
     face->hb = hb_font_create(file.hbFace(ref.index));
     hb_ot_font_set_funcs(face->hb);
@@ -361,6 +376,46 @@ struct TextEngine::Impl {
     return p.lexically_normal().string();
   }
 
+  // The names a face is found by: FreeType's family name and every legacy
+  // family name (name 1) of the name table, which is what the system's font
+  // table goes by; lower case, without repeats.
+  static std::vector<std::string> familyNames(FT_Face f) {
+    std::vector<std::string> names;
+    auto add = [&](std::string n) {
+      n = lowerAscii(n);
+      if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(std::move(n));
+    };
+    if (f->family_name) add(f->family_name);
+    FT_UInt count = FT_Get_Sfnt_Name_Count(f);
+    for (FT_UInt k = 0; k < count; ++k) {
+      FT_SfntName name;
+      if (FT_Get_Sfnt_Name(f, k, &name) != 0 || name.name_id != TT_NAME_ID_FONT_FAMILY) continue;
+      std::string text;
+      if (name.platform_id == TT_PLATFORM_MICROSOFT) {
+        // UTF-16, big-endian; names outside ASCII are kept as UTF-8.
+        for (FT_UInt b = 0; b + 1 < name.string_len; b += 2) {
+          unsigned c = unsigned(name.string[b] << 8) | name.string[b + 1];
+          if (c < 0x80) {
+            text += char(c);
+          } else if (c < 0x800) {
+            text += char(0xC0 | (c >> 6));
+            text += char(0x80 | (c & 0x3F));
+          } else {
+            text += char(0xE0 | (c >> 12));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+          }
+        }
+      } else if (name.platform_id == TT_PLATFORM_MACINTOSH) {
+        text.assign(reinterpret_cast<const char*>(name.string), name.string_len);
+      } else {
+        continue;
+      }
+      add(text);
+    }
+    return names;
+  }
+
   bool addFontFile(std::string_view path) {
     std::string key = tableKey(path);
     auto it = registered.find(key);
@@ -373,10 +428,8 @@ struct TextEngine::Impl {
     for (int i = 0; i < file->numFaces; ++i) {
       FT_Face f = nullptr;
       if (FT_New_Memory_Face(ft, file->data.data(), FT_Long(file->data.size()), i, &f) != 0) continue;
-      if (f->family_name) {
-        bool bold = (f->style_flags & FT_STYLE_FLAG_BOLD) != 0;
-        table.push_back({FaceRef{file, i, bold}, lowerAscii(f->family_name), key});
-      }
+      bool bold = (f->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+      for (const std::string& family : familyNames(f)) table.push_back({FaceRef{file, i, bold, true}, family, key});
       FT_Done_Face(f);
     }
     registered[key] = {file, 1};
