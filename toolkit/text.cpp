@@ -885,9 +885,11 @@ struct TextEngine::Impl {
   static Source sourceOf(Charset c) { return c == Charset::Arabic ? Source::Bytes1256 : Source::Bytes1252; }
 };
 
+// Made once and never destroyed, so that whatever paints while the process
+// ends still finds its fonts.
 TextEngine& TextEngine::instance() {
-  static TextEngine engine;
-  return engine;
+  static TextEngine* engine = new TextEngine;
+  return *engine;
 }
 
 TextEngine::TextEngine() : impl_(new Impl) {}

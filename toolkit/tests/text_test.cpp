@@ -18,12 +18,15 @@
 namespace fs = std::filesystem;
 
 // Counts the allocations of this thread while counting is on, for the test
-// that steady measuring allocates nothing.
+// that steady measuring allocates nothing. Not under AddressSanitizer, whose
+// own operators new and delete must stay paired.
 namespace {
 thread_local bool countAllocations = false;
 std::atomic<long> allocations{0};
 }  // namespace
 
+#ifndef __SANITIZE_ADDRESS__
+#define TK_COUNT_ALLOCATIONS 1
 // The replacement pair is malloc and free by design.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -35,6 +38,7 @@ void* operator new(size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -372,6 +376,9 @@ TEST(OrdinaryText, LineHeightGrowsWithTheEm) {
 }
 
 TEST_F(FontFiles, SteadyMeasuringDoesNotAllocate) {
+#ifndef TK_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+#endif
   auto& e = TextEngine::instance();
   ASSERT_TRUE(e.addFontFile(regular()));
   std::string glyphs(100, 'a'), arabic = tk::utf8ToCp1256("نص عربي للقياس مع كلمات كثيرة ABC 123 ") + std::string(50, 'x');
