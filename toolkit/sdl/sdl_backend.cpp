@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -71,6 +72,9 @@ class SdlBackend : public Backend {
     window_ = SDL_CreateWindow("tulma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b.w, b.h,
                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // These drivers cannot sleep until an event comes; the loop sleeps itself.
+    polling_ = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     int w = b.w, h = b.h;
     SDL_GetWindowSize(window_, &w, &h);
     size_ = {w, h};
@@ -97,6 +101,9 @@ class SdlBackend : public Backend {
       int got;
       if (deadline <= t) {
         got = SDL_PollEvent(&e);
+      } else if (polling_) {
+        got = SDL_PollEvent(&e);
+        if (!got) SDL_Delay(Uint32(std::min<uint64_t>(deadline - t, 20)));
       } else {
         uint64_t wait = deadline - t;
         got = SDL_WaitEventTimeout(&e, int(wait > 1000000 ? 1000000 : wait));
@@ -258,6 +265,7 @@ class SdlBackend : public Backend {
   std::map<uintptr_t, SDL_Cursor*> cursors_;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
+  bool polling_ = false;
   Point warped_;
   bool hasWarp_ = false;
 };
