@@ -120,6 +120,10 @@ void ShellTest::addArt(const std::string& formClass, const std::string& picture,
   writeBmp(res_.path() / "art" / formClass / picture, bmp);
 }
 
+void ShellTest::addCursor(int number) {
+  writeBmp(res_.path() / "cursors" / (std::to_string(number) + ".bmp"), tk::Bitmap(32, 32, tk::colors::fuchsia));
+}
+
 void ShellTest::start() {
   d = std::make_unique<tk::TestDriver>(content_.path().string());
   d->start([] { tulmaMain(); });

@@ -61,6 +61,8 @@ class ShellTest : public ::testing::Test {
   fs::path contentDir() const { return content_.path(); }
   // Artwork for a form's stored picture, in this test's resource folder.
   void addArt(const std::string& formClass, const std::string& picture, const tk::Bitmap& bmp);
+  // A stored cursor of the given number.
+  void addCursor(int number);
 
   // Starts the whole program and waits until its loop is idle.
   void start();

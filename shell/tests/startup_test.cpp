@@ -27,6 +27,27 @@ TEST_F(StartupTest, BuildsTheThreeScreensBackdropFirstAndShowsTheIntro) {
   EXPECT_TRUE(d->boxLog().empty());
 }
 
+struct CursorCase {
+  const char* name;
+  std::vector<int> stored;
+  int registered;  // numbers 1 to this are in the table, none above
+};
+
+class CursorTest : public ShellTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorTest, RegistersFromOneUpToTheFirstMissing) {
+  prepare();
+  for (int n : GetParam().stored) addCursor(n);
+  start();
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(tk::app().hasCursor(n), n <= GetParam().registered) << "cursor " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, CursorTest,
+                         ::testing::Values(CursorCase{"AllFive", {1, 2, 3, 4, 5}, 5},
+                                           CursorCase{"FourMissing", {1, 2, 3, 5}, 3},
+                                           CursorCase{"OneMissing", {2, 3, 4, 5}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupTest, VideoPlaysToItsEndThenTheMainMenuShowsItself) {
   prepare();
   start();
