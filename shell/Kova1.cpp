@@ -73,9 +73,7 @@ Tfkova1::Tfkova1() : Screen("Tfkova1") {
   med1->fileName = kMenuMusicFile;
 }
 
-Tfkova1::~Tfkova1() {
-  if (fkova1 == this) fkova1 = nullptr;
-}
+Tfkova1::~Tfkova1() { shell::forget(fkova1, this); }
 
 void Tfkova1::FormCreate(tk::Component*) {
   ringPos_ = 0;

@@ -7,9 +7,7 @@ TForm6::TForm6() : Screen("TForm6") {
   load();
 }
 
-TForm6::~TForm6() {
-  if (Form6 == this) Form6 = nullptr;
-}
+TForm6::~TForm6() { shell::forget(Form6, this); }
 
 void TForm6::FormActivate(tk::Component*) {
   // Only while the introductory screen exists: once it has been released,

@@ -29,9 +29,7 @@ Tfabout::Tfabout() : Screen("Tfabout") {
   Timer2 = get<tk::Timer>("Timer2");
 }
 
-Tfabout::~Tfabout() {
-  if (fabout == this) fabout = nullptr;
-}
+Tfabout::~Tfabout() { shell::forget(fabout, this); }
 
 void Tfabout::FormCreate(tk::Component*) {
   strip_ = shell::StripScroller(Timer2, pan, m1->picturePtr(), kSheetCells, kSlots, kStripPeriodMs);

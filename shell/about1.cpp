@@ -7,9 +7,7 @@ Tfrm22::Tfrm22() : Screen("Tfrm22") {
   Image1 = get<tk::Image>("Image1");
 }
 
-Tfrm22::~Tfrm22() {
-  if (frm22 == this) frm22 = nullptr;
-}
+Tfrm22::~Tfrm22() { shell::forget(frm22, this); }
 
 // Ends the modal display; the main menu goes on.
 void Tfrm22::Image1Click(tk::Component*) { close(); }

@@ -16,9 +16,7 @@ Tfrm24::Tfrm24() : Screen("Tfrm24") {
   back_ = shell::RaisedHighlight(m2, nullptr);
 }
 
-Tfrm24::~Tfrm24() {
-  if (frm24 == this) frm24 = nullptr;
-}
+Tfrm24::~Tfrm24() { shell::forget(frm24, this); }
 
 void Tfrm24::FormShow(tk::Component*) {
   frameShow();

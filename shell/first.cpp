@@ -20,9 +20,7 @@ Tfirstflc::Tfirstflc() : Screen("Tfirstflc") {
   Timer1 = get<tk::Timer>("Timer1");
 }
 
-Tfirstflc::~Tfirstflc() {
-  if (firstflc == this) firstflc = nullptr;
-}
+Tfirstflc::~Tfirstflc() { shell::forget(firstflc, this); }
 
 void Tfirstflc::FormCreate(tk::Component*) {
   ticks_ = 0;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "toolkit/application.h"
+#include "shell/screens.h"
 #include "toolkit/form.h"
 
 namespace shell {

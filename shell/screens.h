@@ -38,6 +38,12 @@ int openModal(T*& var) {
   return var->showModal();
 }
 
+// From a screen's destructor: its form variable no longer names it.
+template <class T>
+void forget(T*& var, const T* self) {
+  if (var == self) var = nullptr;
+}
+
 // Registers a screen at program start:
 //   REGISTER_SCREEN(Tfrm12, [] { shell::open(frm12); });
 #define REGISTER_SCREEN(cls, opener) \

@@ -37,9 +37,7 @@ Tfrm49::Tfrm49() : Screen("Tfrm49") {
   };
 }
 
-Tfrm49::~Tfrm49() {
-  if (frm49 == this) frm49 = nullptr;
-}
+Tfrm49::~Tfrm49() { shell::forget(frm49, this); }
 
 void Tfrm49::FormCreate(tk::Component*) { light_ = shell::SpotLight(Image1); }
 

@@ -1,0 +1,169 @@
+// Start-up, the backdrop and the introductory video.
+
+#include <functional>
+
+#include "shell/Kova1.h"
+#include "shell/Unit6.h"
+#include "shell/first.h"
+#include "shell/tests/fixture.h"
+#include "toolkit/application.h"
+
+namespace shelltest {
+namespace {
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, BuildsTheThreeScreensBackdropFirstAndShowsTheIntro) {
+  prepare();
+  start();
+  EXPECT_EQ(tk::app().title, "tulmav1");
+  EXPECT_EQ(tk::app().mainForm(), Form6);
+  ASSERT_NE(fkova1, nullptr);
+  EXPECT_FALSE(fkova1->visible());
+  EXPECT_EQ(d->stackNames(), (std::vector<std::string>{"Form6", "firstflc"}));
+  EXPECT_EQ(Form6->caption, "tulm");
+  EXPECT_EQ(d->form("firstflc")->width(), 640);
+  EXPECT_EQ(d->form("firstflc")->height(), 480);
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
+struct CursorCase {
+  const char* name;
+  std::vector<int> stored;
+  int registered;  // numbers 1 to this are in the table, none above
+};
+
+class CursorTest : public ShellTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorTest, RegistersFromOneUpToTheFirstMissing) {
+  prepare();
+  for (int n : GetParam().stored) addCursor(n);
+  start();
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(tk::app().hasCursor(n), n <= GetParam().registered) << "cursor " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, CursorTest,
+                         ::testing::Values(CursorCase{"AllFive", {1, 2, 3, 4, 5}, 5},
+                                           CursorCase{"FourMissing", {1, 2, 3, 5}, 3},
+                                           CursorCase{"OneMissing", {2, 3, 4, 5}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, VideoPlaysToItsEndThenTheMainMenuShowsItself) {
+  prepare();
+  start();
+  d->advance(100);  // the first tick opens and plays the video
+  ASSERT_NE(firstflc, nullptr);
+  EXPECT_EQ(firstflc->med1->mode(), tk::MediaMode::Playing);
+  EXPECT_EQ(firstflc->med1->fileName, "data1\\veram.avi");
+  // Any key but Esc and Enter changes nothing.
+  d->key(tk::keys::Space);
+  d->key('A');
+  d->advance(500);
+  EXPECT_NE(firstflc, nullptr);
+  EXPECT_FALSE(fkova1->visible());
+  d->advance(1000);
+  EXPECT_EQ(firstflc, nullptr);
+  EXPECT_TRUE(fkova1->visible());
+  EXPECT_EQ(d->activeName(), "fkova1");
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
+struct SkipCase {
+  const char* name;
+  std::function<void(tk::TestDriver&)> skip;
+};
+
+class IntroSkipTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {};
+
+// Every way of skipping, before the first tick and while the video plays:
+// the main menu is there at the next tick and the intro is gone.
+TEST_P(IntroSkipTest, EndsTheIntroAtTheNextTick) {
+  const auto& [way, playing] = GetParam();
+  prepare();
+  start();
+  if (playing) d->advance(150);
+  way.skip(*d);
+  ASSERT_NE(firstflc, nullptr) << "the intro ends only at a tick";
+  d->advance(playing ? 50 : 100);
+  EXPECT_EQ(firstflc, nullptr);
+  EXPECT_TRUE(fkova1->visible());
+  EXPECT_EQ(d->activeName(), "fkova1");
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, IntroSkipTest,
+    ::testing::Combine(
+        ::testing::Values(SkipCase{"FrameClick", [](tk::TestDriver& d) { d.click({20, 20}); }},
+                          SkipCase{"VideoPanelClick", [](tk::TestDriver& d) { d.click("firstflc", "p1"); }},
+                          SkipCase{"FormClick", [](tk::TestDriver& d) { d.run([] { firstflc->FormClick(firstflc); }); }},
+                          SkipCase{"Escape", [](tk::TestDriver& d) { d.key(tk::keys::Escape); }},
+                          SkipCase{"Enter", [](tk::TestDriver& d) { d.key(tk::keys::Return); }}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WhilePlaying" : "BeforeFirstTick");
+    });
+
+TEST_F(StartupTest, VideoThatCannotBeOpenedShowsOneErrorAndHandsOverAtOnce) {
+  prepare({.video = false});
+  start();
+  d->advance(100);
+  EXPECT_EQ(firstflc, nullptr);
+  EXPECT_TRUE(fkova1->visible());
+  ASSERT_EQ(d->boxes().size(), 1u);
+  EXPECT_NE(d->boxes()[0].find("veram.avi"), std::string::npos) << d->boxes()[0];
+  d->dismissBox();
+  d->advance(2000);
+  EXPECT_EQ(d->boxLog().size(), 1u);
+  EXPECT_EQ(d->activeName(), "fkova1");
+}
+
+TEST_F(StartupTest, IntroRefusesTheCloseRequest) {
+  prepare();
+  start();
+  d->advance(100);
+  d->closeRequest();
+  ASSERT_NE(firstflc, nullptr);
+  EXPECT_TRUE(firstflc->visible());
+}
+
+TEST_F(StartupTest, BackdropCoversTheDesktopAndTakesNoInput) {
+  prepare();
+  d = std::make_unique<tk::TestDriver>(contentDir().string(), tk::Size{800, 600});
+  d->start([] { tulmaMain(); });
+  d->key(tk::keys::Escape);
+  d->advance(100);
+  EXPECT_EQ(Form6->bounds(), (tk::Rect{0, 0, 800, 600}));
+  EXPECT_FALSE(Form6->enabled());
+  // The menu is centred; a click beside it falls on the backdrop.
+  EXPECT_EQ(fkova1->clientOrigin(), (tk::Point{80, 60}));
+  d->click({10, 10});
+  d->key(tk::keys::Down);
+  EXPECT_EQ(d->activeName(), "fkova1");
+  EXPECT_EQ(d->frame().colorAt(10, 10), tk::colors::black);
+  // The ring works on the centred menu: Down put the pointer on the exit picture.
+  EXPECT_EQ(d->pointer(), (tk::Point{80 + 23 + 32, 60 + 4 + 32}));
+}
+
+TEST_F(StartupTest, ExitEndsTheProgramAndAltF4DoesNot) {
+  prepare();
+  toMainMenu();
+  d->closeRequest();
+  EXPECT_FALSE(d->finished());
+  EXPECT_TRUE(fkova1->visible());
+  // The exit picture takes the click once the hover has raised it.
+  d->moveTo({50, 30});
+  EXPECT_TRUE(fkova1->exitRaised());
+  d->click({50, 30});
+  EXPECT_TRUE(d->finished());
+}
+
+TEST_F(StartupTest, EscOnTheMainMenuEndsTheProgram) {
+  prepare();
+  toMainMenu();
+  d->key(tk::keys::Escape);
+  EXPECT_TRUE(d->finished());
+}
+
+}  // namespace
+}  // namespace shelltest
