@@ -51,5 +51,6 @@ std::vector<int32_t> rangeEntries(const IndexFile& ranges, int r, const IndexFil
 // Converts the lines of a file's bytes into the index text: a zero byte ends
 // the data, each line (ending in CR LF, LF or CR) is followed by CR LF.
 std::string indexText(std::string_view bytes);
+void normaliseIndexText(std::string& text);
 
 }  // namespace readers

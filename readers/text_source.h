@@ -18,7 +18,7 @@ class TextSource {
   explicit TextSource(std::string_view name) { open(name); }
 
   // Opens the file read-only and shared; a failed open leaves it closed.
-  void open(std::string_view name) { file_.open(name); }
+  void open(std::string_view name);
   bool isOpen() const { return file_.isOpen(); }
 
   // At most length bytes from offset, ending early at the first zero byte
@@ -27,7 +27,14 @@ class TextSource {
   std::string read(int64_t offset, int64_t length) const;
 
  private:
+  // Reads come from a window of the file read ahead in one go, so that a
+  // list that reads its titles one after another reads the file a block at
+  // a time. Data files are never written while the program runs.
+  static constexpr int64_t kReadAhead = 64 * 1024;
   tk::RawFile file_;
+  int64_t size_ = 0;
+  mutable std::string window_;
+  mutable int64_t windowStart_ = 0;
 };
 
 }  // namespace readers

@@ -1,5 +1,6 @@
 #include "readers/title_list.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "shell/screens.h"
@@ -129,6 +130,7 @@ void TitleList::readTitles() {
   IndexFile index(indexName, kind_.width);
   TextSource titles(titlesName);
   const int n = index.count();
+  keys_.reserve(size_t(std::min(n, kind_.capacity)));
   for (int r = 0; r < n; ++r) {
     const int32_t key = index.field(r, kind_.keyField);
     const int32_t offset = index.field(r, kind_.offsetField);

@@ -1,0 +1,176 @@
+// Opening a paged title list on a 1001-title set and the sectioned text
+// viewer on the longest article, from the call that opens the screen to its
+// composed frame, against reading the same bytes into memory in the same
+// run. The ratio is reported as the counter `x_raw_read`.
+//
+// Content: the generated demonstration folder when the build has one (with
+// its fonts and artwork), else a synthetic folder of the same sizes.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "readers/index_file.h"
+#include "readers/tests/temp_dir.h"
+#include "readers/text_source.h"
+#include "shell/screens.h"
+#include "shell/un1.h"
+#include "toolkit/application.h"
+#include "toolkit/driver.h"
+#include "toolkit/files.h"
+#include "toolkit/form.h"
+#include "toolkit/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Content {
+  readers::testing::TempDir synthetic;
+  std::string dir;
+  std::string res;
+
+  Content() {
+    const fs::path demo = TULMA_DEMO_DIR;
+    if (fs::exists(demo / "data" / "1veram12") && fs::exists(demo / "data" / "veram19")) {
+      dir = demo.string();
+      res = fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : READERS_TEST_RES;
+      return;
+    }
+    // 1001 titles of 24 bytes; 1001 topics of 1.5 KB, one of 12 KB.
+    std::string idx, titles, topics, sections, text;
+    using readers::testing::f8;
+    for (int i = 0; i < 1001; ++i) {
+      std::string t = "title " + std::to_string(i) + std::string(18, 'a');
+      idx += f8(i + 1) + f8(int(titles.size())) + f8(int(t.size()));
+      titles += t;
+      const int lines = i == 500 ? 240 : 30;
+      std::string body;
+      for (int l = 0; l < lines; ++l) body += "line of the article text " + std::to_string(l) + "\r\n";
+      topics += f8(int(text.size())) + f8(int(body.size()));
+      sections += f8(1) + f8(int(body.size()) - 1) + std::string(48, ' ').replace(0, 48, f8(0) + f8(0) + f8(0) + f8(0) + f8(0) + f8(0));
+      text += body;
+    }
+    synthetic.write("data\\1veram12", idx);
+    synthetic.write("data\\veram11", titles);
+    synthetic.write("data\\1veram17", topics);
+    synthetic.write("data\\1veram18", sections);
+    synthetic.write("data\\veram19", text);
+    dir = synthetic.path();
+    res = READERS_TEST_RES;
+  }
+};
+
+Content& content() {
+  static Content c;
+  return c;
+}
+
+tk::TestDriver& driver() {
+  static tk::TestDriver* d = [] {
+    tk::setResourceRoot(content().res);
+    auto* drv = new tk::TestDriver(content().dir);
+    drv->run([] {
+      for (const char* f : {"rulo01.ttf", "rulo01b.ttf"}) tk::TextEngine::instance().addFontFile(tk::hostPath(f));
+    });
+    return drv;
+  }();
+  return *d;
+}
+
+// The topic record of the longest text of the viewer's topic index.
+int longestTopic() {
+  readers::IndexFile topics("data\\1veram17", 16);
+  int best = 0;
+  for (int r = 0; r < topics.count(); ++r)
+    if (topics.field(r, 2) > topics.field(best, 2)) best = r;
+  return best;
+}
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Opens the screen, composes the desktop frame and releases the screen
+// again; returns the time to the composed frame.
+double openAndPaint(const std::string& cls) {
+  double t = 0;
+  driver().run([&] {
+    const auto start = Clock::now();
+    shell::openScreen(cls);
+    tk::app().composeNow();
+    t = seconds(Clock::now() - start);
+    for (tk::Form* f : tk::app().forms())
+      if (f->className() == cls) f->release();
+  });
+  return t;
+}
+
+void report(benchmark::State& state, double open, double raw) {
+  state.counters["raw_read_us"] = benchmark::Counter(raw * 1e6 / double(state.iterations()));
+  state.counters["x_raw_read"] = benchmark::Counter(open / raw);
+}
+
+// Error boxes would stop the run: the content must open cleanly.
+void checkNoBoxes(benchmark::State& state) {
+  if (!driver().boxes().empty()) {
+    state.SkipWithError(driver().boxes().front().c_str());
+    while (!driver().boxes().empty()) driver().dismissBox();
+  }
+}
+
+void BM_OpenTfrm12On1001Titles(benchmark::State& state) {
+  driver();
+  un1::TopicSet = 1;
+  double open = 0, raw = 0;
+  for (auto _ : state) {
+    const double t = openAndPaint("Tfrm12");
+    checkNoBoxes(state);
+    state.SetIterationTime(t);
+    open += t;
+    driver().run([&] {
+      const auto start = Clock::now();
+      std::string a, b;
+      tk::readWholeFile("data\\1veram12", a);
+      tk::readWholeFile("data\\veram11", b);
+      benchmark::DoNotOptimize(a.data());
+      benchmark::DoNotOptimize(b.data());
+      raw += seconds(Clock::now() - start);
+    });
+  }
+  report(state, open, raw);
+}
+BENCHMARK(BM_OpenTfrm12On1001Titles)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_OpenTfrm13OnTheLongestArticle(benchmark::State& state) {
+  driver();
+  int record = 0;
+  driver().run([&] { record = longestTopic(); });
+  un1::SelectedRecord = record;
+  un1::SelectedTitle = "the longest article";
+  double open = 0, raw = 0;
+  for (auto _ : state) {
+    const double t = openAndPaint("Tfrm13");
+    checkNoBoxes(state);
+    state.SetIterationTime(t);
+    open += t;
+    driver().run([&] {
+      // The same bytes: both indexes whole and the article's range.
+      const auto start = Clock::now();
+      std::string a, b;
+      tk::readWholeFile("data\\1veram17", a);
+      tk::readWholeFile("data\\1veram18", b);
+      const int64_t offset = std::stoll(a.substr(size_t(record) * 16, 8));
+      const int64_t length = std::stoll(a.substr(size_t(record) * 16 + 8, 8));
+      tk::RawFile text("data\\veram19");
+      std::string body = text.read(offset, length);
+      benchmark::DoNotOptimize(body.data());
+      raw += seconds(Clock::now() - start);
+    });
+  }
+  report(state, open, raw);
+}
+BENCHMARK(BM_OpenTfrm13OnTheLongestArticle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
