@@ -277,9 +277,11 @@ def person_names(rng, letter, count):
     firsts = FIRST_NAMES.get(letter, [])
     pool = [f"{f} بن {a}" for f in firsts for a in FATHERS if f != a]
     pool += [f"{f} بن {a} {n}" for f in firsts for a in FATHERS for n in NISBAS if f != a]
-    short = [p for p in pool if p.count(" ") <= 3]
-    longer = [p for p in pool if p.count(" ") > 3]
-    # About a quarter of the names carry a nisba and run past the row.
+    short = pool
+    # About a quarter of the names carry the grandfather and a nisba, and
+    # most of those run past the row.
+    longer = [f"{f} بن {a} بن {g} {n}" for f in firsts for a in FATHERS[::3] for g in FATHERS[1::4]
+              for n in NISBAS[::2] if len({f, a, g}) == 3]
     n_long = min(len(longer), count // 4)
     chosen = set(_pick(rng, short, min(count - n_long, len(short))))
     while len(chosen) < count:

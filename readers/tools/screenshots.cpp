@@ -1,0 +1,160 @@
+// Takes the readers' screenshots with the headless driver: the program run on
+// a content folder with its artwork, from the main menu through the section
+// menus to every paged title list and its viewer, one PNG per screen.
+//
+//   readers_screenshots <content folder> <resource folder> <output folder>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "readers/index_file.h"
+#include "readers/section_viewer.h"
+#include "readers/text_source.h"
+#include "readers/title_list.h"
+#include "readers/uni12.h"
+#include "shell/Kova1.h"
+#include "shell/main.h"
+#include "shell/screens.h"
+#include "shell/un1.h"
+#include "toolkit/driver.h"
+#include "toolkit/text.h"
+
+namespace {
+
+std::filesystem::path out;
+int failures = 0;
+
+void shot(tk::TestDriver& d, const std::string& name) {
+  const std::string path = (out / (name + ".png")).string();
+  if (d.saveFrame(path)) {
+    std::printf("%s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "could not write %s\n", path.c_str());
+    ++failures;
+  }
+}
+
+bool expectTop(tk::TestDriver& d, const std::string& name) {
+  if (d.activeName() == name) return true;
+  std::fprintf(stderr, "expected %s on top, found %s\n", name.c_str(), d.activeName().c_str());
+  ++failures;
+  return false;
+}
+
+void tap(tk::TestDriver& d, const std::string& form, const std::string& control) {
+  d.click(form, control);
+  d.advance(600);
+}
+
+void clickTile(tk::TestDriver& d, int tag) {
+  tk::Label* tile = fkova1->tiles[size_t(tag - 1)];
+  d.click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
+  d.advance(600);
+}
+
+// The first row on the list whose caption is wider than the row.
+int wideRow(readers::TitleList* list) {
+  for (int i = 0; i < readers::TitleList::kRows; ++i) {
+    tk::Label* row = list->rows[size_t(i)];
+    if (row->visible() && tk::TextEngine::instance().textWidth(row->font, row->caption()) > row->width()) return i;
+  }
+  return -1;
+}
+
+// From the main menu: a section menu hotspot opens the list; shoot it (with
+// an overflow label when a row runs wide), page it, open the viewer on a
+// row, shoot it, choose a section, shoot it, and go back to the main menu.
+void road(tk::TestDriver& d, int tile, const std::string& menu, const std::string& hotspot, const std::string& list,
+          const std::string& name, int pages, int row, const std::string& viewer) {
+  clickTile(d, tile);
+  if (!expectTop(d, menu)) return;
+  d.advance(2000);
+  tap(d, menu, hotspot);
+  if (!expectTop(d, list)) return;
+  auto* l = dynamic_cast<readers::TitleList*>(d.form(list));
+  for (int p = 0; p < pages; ++p) tap(d, list, "l8");
+  if (name == "Tfrm12-set1") {
+    // A letter of the panel, lit, then on to a title that runs past its row.
+    tap(d, list, "ml18");
+    for (int i = 0; i < 200 && wideRow(l) < 0; ++i) tap(d, list, "l4");
+  }
+  if (int w = wideRow(l); w >= 0) {
+    d.moveTo(list, l->rows[size_t(w)]->name());
+  } else {
+    d.moveTo(l->m1->clientToScreen({600, 470}));
+  }
+  shot(d, name);
+  d.moveTo(l->m1->clientToScreen({600, 470}));
+  tap(d, list, "ls" + std::to_string(row));
+  if (!expectTop(d, viewer)) return;
+  auto* v = dynamic_cast<readers::SectionViewer*>(d.form(viewer));
+  d.moveTo(v->m1->clientToScreen({600, 470}));
+  shot(d, name + "-" + viewer + "-whole");
+  if (v->co1->count() > 2) {
+    // The chooser dropped down, then its second section.
+    d.click(v->co1->clientToScreen({8, v->co1->height() / 2}));
+    d.advance(600);
+    shot(d, name + "-" + viewer + "-chooser");
+    const tk::Rect r = v->co1->dropRect();
+    d.click(v->clientToScreen({r.left + r.width / 2, r.top + 1 + 2 * v->co1->itemHeight + v->co1->itemHeight / 2}));
+    d.advance(600);
+    d.moveTo(v->m1->clientToScreen({600, 470}));
+    shot(d, name + "-" + viewer + "-section");
+  }
+  tap(d, viewer, "l9");
+  d.key(tk::keys::Escape);
+  d.advance(600);
+  d.key(tk::keys::Escape);
+  d.advance(1000);
+  expectTop(d, "fkova1");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <content folder> <resource folder> <output folder>\n", argv[0]);
+    return 2;
+  }
+  out = std::filesystem::absolute(argv[3]);
+  std::filesystem::create_directories(out);
+  tk::setResourceRoot(std::filesystem::absolute(argv[2]).string());
+  tk::TestDriver d(argv[1]);
+  d.start([] { tulmaMain(); });
+  d.advance(500);
+  d.key(tk::keys::Escape);
+  d.advance(100);
+  while (!d.boxes().empty()) d.dismissBox();
+  if (!expectTop(d, "fkova1")) return 1;
+
+  road(d, 6, "frm11", "Image2", "frm12", "Tfrm12-set1", 0, 3, "frm13");
+  road(d, 6, "frm11", "Image7", "frm12", "Tfrm12-set2", 3, 2, "frm13");
+  road(d, 6, "frm11", "Image1", "frm12", "Tfrm12-set3", 20, 5, "frm13");
+  road(d, 9, "frm81", "Image2", "frm82", "Tfrm82", 0, 1, "frm83");
+  road(d, 1, "frm41", "Image14", "frm45", "Tfrm45", 2, 4, "frm46");
+  road(d, 3, "frm01", "Image8", "frm02", "Tfrm02-category1", 1, 2, "frm03");
+  road(d, 3, "frm01", "Image11", "frm02", "Tfrm02-category7", 0, 1, "frm03");
+
+  // Tfrm65 is opened by the article-list browser of section 7: here on
+  // sura 2 directly, its title taken from the topic text's lead line.
+  d.run([] {
+    readers::IndexFile topics("data\\1veram618", 16);
+    readers::TextSource text("data\\veram620");
+    const std::string topic = text.read(topics.field(1, 1), topics.field(1, 2));
+    un1::SelectedRecord = 1;
+    un1::SelectedTitle = topic.substr(0, topic.find('\r'));
+    shell::openScreen("Tfrm65");
+  });
+  if (expectTop(d, "frm65")) {
+    shot(d, "Tfrm65-whole");
+    auto* v = dynamic_cast<readers::SectionViewer*>(d.form("frm65"));
+    tap(d, "frm65", "l13");
+    d.moveTo(v->m1->clientToScreen({600, 470}));
+    shot(d, "Tfrm65-page-down");
+    tap(d, "frm65", "l9");
+  }
+
+  for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
+  return failures == 0 ? 0 : 1;
+}
