@@ -51,7 +51,7 @@ struct Content {
       std::string body;
       for (int l = 0; l < lines; ++l) body += "line of the article text " + std::to_string(l) + "\r\n";
       topics += f8(int(text.size())) + f8(int(body.size()));
-      sections += f8(1) + f8(int(body.size()) - 1) + std::string(48, ' ').replace(0, 48, f8(0) + f8(0) + f8(0) + f8(0) + f8(0) + f8(0));
+      sections += f8(1) + f8(int(body.size()) - 1) + f8(0) + f8(0) + f8(0) + f8(0) + f8(0) + f8(0);
       text += body;
     }
     synthetic.write("data\\1veram12", idx);
@@ -120,26 +120,35 @@ void checkNoBoxes(benchmark::State& state) {
   }
 }
 
-void BM_OpenTfrm12On1001Titles(benchmark::State& state) {
-  driver();
-  un1::TopicSet = 1;
+// Each iteration opens and paints the screen (the timed part), then reads
+// the same bytes into memory with rawRead.
+template <class RawRead>
+void measure(benchmark::State& state, const std::string& cls, RawRead rawRead) {
   double open = 0, raw = 0;
   for (auto _ : state) {
-    const double t = openAndPaint("Tfrm12");
+    const double t = openAndPaint(cls);
     checkNoBoxes(state);
     state.SetIterationTime(t);
     open += t;
     driver().run([&] {
       const auto start = Clock::now();
-      std::string a, b;
-      tk::readWholeFile("data\\1veram12", a);
-      tk::readWholeFile("data\\veram11", b);
-      benchmark::DoNotOptimize(a.data());
-      benchmark::DoNotOptimize(b.data());
+      rawRead();
       raw += seconds(Clock::now() - start);
     });
   }
   report(state, open, raw);
+}
+
+void BM_OpenTfrm12On1001Titles(benchmark::State& state) {
+  driver();
+  un1::TopicSet = 1;
+  measure(state, "Tfrm12", [] {
+    std::string a, b;
+    tk::readWholeFile("data\\1veram12", a);
+    tk::readWholeFile("data\\veram11", b);
+    benchmark::DoNotOptimize(a.data());
+    benchmark::DoNotOptimize(b.data());
+  });
 }
 BENCHMARK(BM_OpenTfrm12On1001Titles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -149,27 +158,17 @@ void BM_OpenTfrm13OnTheLongestArticle(benchmark::State& state) {
   driver().run([&] { record = longestTopic(); });
   un1::SelectedRecord = record;
   un1::SelectedTitle = "the longest article";
-  double open = 0, raw = 0;
-  for (auto _ : state) {
-    const double t = openAndPaint("Tfrm13");
-    checkNoBoxes(state);
-    state.SetIterationTime(t);
-    open += t;
-    driver().run([&] {
-      // The same bytes: both indexes whole and the article's range.
-      const auto start = Clock::now();
-      std::string a, b;
-      tk::readWholeFile("data\\1veram17", a);
-      tk::readWholeFile("data\\1veram18", b);
-      const int64_t offset = std::stoll(a.substr(size_t(record) * 16, 8));
-      const int64_t length = std::stoll(a.substr(size_t(record) * 16 + 8, 8));
-      tk::RawFile text("data\\veram19");
-      std::string body = text.read(offset, length);
-      benchmark::DoNotOptimize(body.data());
-      raw += seconds(Clock::now() - start);
-    });
-  }
-  report(state, open, raw);
+  measure(state, "Tfrm13", [record] {
+    // The same bytes: both indexes whole and the article's range.
+    std::string a, b;
+    tk::readWholeFile("data\\1veram17", a);
+    tk::readWholeFile("data\\1veram18", b);
+    const int64_t offset = std::stoll(a.substr(size_t(record) * 16, 8));
+    const int64_t length = std::stoll(a.substr(size_t(record) * 16 + 8, 8));
+    tk::RawFile text("data\\veram19");
+    std::string body = text.read(offset, length);
+    benchmark::DoNotOptimize(body.data());
+  });
 }
 BENCHMARK(BM_OpenTfrm13OnTheLongestArticle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
