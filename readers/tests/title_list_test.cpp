@@ -311,6 +311,28 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   EXPECT_EQ(lab->caption(), e[2].title);
 }
 
+TEST_F(TitleListTest, Tfrm12KeepsWhatRowsPastTheEndShowed) {
+  set12(1, 5);
+  Tfrm12* f = open12(1);
+  ASSERT_NE(f, nullptr);
+  // Rows past the end keep their stored (empty) captions and stay shown.
+  EXPECT_EQ(captions(f), (std::vector<std::string>{"name 001", "name 002", "name 003", "name 004", "name 005", "", "",
+                                                   "", ""}));
+  for (const char* s : {"l4", "l8", "l3", "l7"}) {
+    tap(*d, "frm12", s);
+    EXPECT_EQ(un1::ListPos, 0) << s;
+  }
+  // A search hit on the last title: the hit in the first row, the other
+  // rows as they were.
+  d->run([f] { un1::ListPos = 4; shell::runClick(f->Label1); });
+  EXPECT_EQ(captions(f), (std::vector<std::string>{"name 005", "name 002", "name 003", "name 004", "name 005", "", "",
+                                                   "", ""}));
+  // A row that shows no title opens the one it showed before.
+  tap(*d, "frm12", "ls3");
+  EXPECT_EQ(un1::SelectedTitle, "name 003");
+  EXPECT_EQ(top(), "frm13");
+}
+
 struct OtherList {
   const char* cls;
   const char* form;
