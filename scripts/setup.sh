@@ -12,6 +12,7 @@ packages=(
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core
   python3 python3-fonttools python3-pil python3-numpy
   ffmpeg
+  xvfb xauth imagemagick
 )
 
 missing=()

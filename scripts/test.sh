@@ -7,6 +7,7 @@ if [ "${TULMA_SANITIZE:-0}" = 1 ]; then
   build=build-sanitize; flags=(-DTULMA_SANITIZE=ON -DTULMA_BENCH=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 else
   build=build; flags=()
 fi

@@ -66,8 +66,11 @@ class Application {
   void showError(const std::string& message);
   // A modal message box with an OK button.
   void messageBox(const std::string& text, const std::string& caption);
-  // The message boxes shown so far and not yet closed (tests).
+  // The message boxes shown and not yet closed, bottom first, and the texts
+  // of every box shown so far (tests).
   std::vector<Form*> openMessageBoxes() const;
+  std::vector<std::string> openMessageTexts() const;
+  const std::vector<std::string>& messageLog() const { return messageLog_; }
 
   // Queues work to run after the current handler, in order; dropped when the
   // form it belongs to has been released.
@@ -104,6 +107,8 @@ class Application {
   // The desktop frame as last composed.
   const Bitmap& frame() const { return frame_; }
   void composeNow();
+  // Paints every form's invalid area and composes the desktop.
+  void paintAndPresent();
   // The hint text shown now, empty when none.
   const std::string& shownHint() const { return hintText_; }
   Control* capture() const { return capture_.get(); }
@@ -141,7 +146,6 @@ class Application {
   bool runDueTimers();
   bool runPosted();
   void freeReleased();
-  void paintAndPresent();
   Form* formAt(Point desktop) const;
   Control* controlAt(Form* f, Point desktop, Point& local) const;
   void routeMouseMove(Point pos, ShiftState s);
@@ -190,6 +194,8 @@ class Application {
   std::string hintText_;
   Point hintPos_;
   std::vector<Form*> messageBoxes_;
+  std::vector<std::string> messageTexts_;
+  std::vector<std::string> messageLog_;
 };
 
 inline Application& app() { return Application::instance(); }

@@ -2,6 +2,7 @@
 // The control kinds: label, image, panel, shape, memo, list box, combo box,
 // radio button.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,9 @@ class Shape : public Control {
 // width is split where it stops fitting. A trailing CR LF adds no empty line;
 // an empty text has no lines.
 std::vector<std::string> breakLines(std::string_view text, const Font& font, int width, bool wordWrap);
+// The same with the widths of byte strings given by measure.
+std::vector<std::string> breakLines(std::string_view text, int width, bool wordWrap,
+                                    const std::function<int(std::string_view)>& measure);
 
 // A memo: holds a text and breaks it into lines at its width in its font. It
 // is never painted. Typing changes it only when it is editable (the search

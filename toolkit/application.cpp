@@ -1,0 +1,642 @@
+#include "toolkit/application.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "toolkit/picture.h"
+#include "toolkit/text.h"
+
+namespace tk {
+
+namespace {
+
+std::unique_ptr<Application>& theApp() {
+  static std::unique_ptr<Application> a;
+  return a;
+}
+
+std::string& resRoot() {
+  static std::string root;
+  return root;
+}
+
+std::string programDir() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string p(buf, size_t(n));
+  size_t s = p.rfind('/');
+  return s == std::string::npos ? "." : p.substr(0, s);
+}
+
+constexpr uint64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 4;
+constexpr uint64_t kHintDelayMs = 500;
+constexpr uint64_t kHintHideMs = 5000;
+
+Font uiFont() {
+  Font f;
+  f.name = "Arial";
+  f.height = 13;
+  f.charset = Charset::Default;
+  return f;
+}
+
+// The message box: a dialog with the text and an OK button. Built in code;
+// it has no stored description.
+class MessageBox : public Form {
+ public:
+  MessageBox(std::string text, std::string cap) : Form("TMessageForm"), text_(std::move(text)) {
+    caption = std::move(cap);
+    borderStyle = BorderStyle::Dialog;
+    position = FormPosition::ScreenCenter;
+    color = colors::btnFace;
+    TextEngine& te = TextEngine::instance();
+    Font f = uiFont();
+    int w = std::max({te.textWidthUtf8(f, text_), te.textWidthUtf8(f, caption) + 40, 120});
+    setBounds({0, 0, w + 40, 90});
+    onKeyDown = [this](Component*, int& key, ShiftState) {
+      if (key == keys::Return || key == keys::Escape || key == keys::Space) modalResult = 1;
+    };
+    onMouseUp = [this](Component*, MouseButton, ShiftState, int x, int y) {
+      if (okRect().contains({x, y})) modalResult = 1;
+    };
+  }
+  const std::string& text() const { return text_; }
+  Rect okRect() const { return {(width() - 75) / 2, height() - 34, 75, 24}; }
+  void paint(Painter& p) override {
+    Form::paint(p);
+    Font f = uiFont();
+    p.textUtf8(20, 18, f, text_);
+    Rect ok = okRect();
+    p.fill(ok, colors::btnFace);
+    p.frame(ok, colors::black);
+    int tw = TextEngine::instance().textWidthUtf8(f, "OK");
+    p.textUtf8(ok.left + (ok.width - tw) / 2, ok.top + 5, f, "OK");
+  }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
+
+const std::string& resourceRoot() {
+  if (resRoot().empty()) {
+    std::string beside = programDir() + "/res";
+    if (::access((beside + "/forms").c_str(), F_OK) == 0) resRoot() = beside;
+#ifdef TULMA_DEFAULT_RES_DIR
+    else resRoot() = TULMA_DEFAULT_RES_DIR;
+#else
+    else resRoot() = beside;
+#endif
+  }
+  return resRoot();
+}
+
+void setResourceRoot(std::string path) { resRoot() = std::move(path); }
+
+Application& Application::instance() {
+  auto& a = theApp();
+  if (!a) a.reset(new Application(makeDesktopBackend()));
+  return *a;
+}
+
+void Application::reset(std::unique_ptr<Backend> backend) {
+  auto& a = theApp();
+  if (a) {
+    // Forms go first, newest first, so that nothing refers to a freed form.
+    while (!a->forms_.empty()) delete a->forms_.back();
+  }
+  a.reset();
+  a.reset(new Application(std::move(backend)));
+}
+
+Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+  Size d = backend_->desktopSize();
+  frame_ = Bitmap(d.width, d.height, colors::black);
+  desktopDirty_ = frame_.bounds();
+  pointer_ = {d.width / 2, d.height / 2};
+}
+
+Application::~Application() {
+  while (!forms_.empty()) delete forms_.back();
+}
+
+void Application::initialize() {}
+
+std::string Application::errorCaption() const { return title.empty() ? programName : title; }
+
+uint64_t Application::now() const { return backend_->now(); }
+
+Size Application::desktopSize() const { return backend_->desktopSize(); }
+
+// ------------------------------------------------------------ forms
+
+void Application::created(Form* f) {
+  if (!mainForm_) mainForm_ = f;
+  if (f->onCreate) guard([&] { f->onCreate(f); });
+  // A form stored visible shows at the end of its construction.
+  if (f->visible_) {
+    f->visible_ = false;
+    f->show();
+  }
+}
+
+void Application::formCreated(Form* f) { forms_.push_back(f); }
+
+void Application::formDestroyed(Form* f) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+  bool wasVisible = std::find(stack_.begin(), stack_.end(), f) != stack_.end();
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), f), stack_.end());
+  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), f), modalStack_.end());
+  for (size_t i = 0; i < messageBoxes_.size(); ++i)
+    if (messageBoxes_[i] == f) {
+      messageBoxes_.erase(messageBoxes_.begin() + long(i));
+      messageTexts_.erase(messageTexts_.begin() + long(i));
+      break;
+    }
+  toFree_.erase(std::remove(toFree_.begin(), toFree_.end(), f), toFree_.end());
+  if (mainForm_ == f) mainForm_ = nullptr;
+  if (wasVisible) invalidateDesktop(f->frameRect());
+  if (active_ == f) {
+    active_ = nullptr;
+    activateTopmost();
+  }
+}
+
+void Application::formShown(Form* f) {
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), f), stack_.end());
+  // Stay-on-top forms lie above all others; a form goes to the top of its band.
+  auto pos = stack_.end();
+  if (!f->stayOnTop)
+    pos = std::find_if(stack_.begin(), stack_.end(), [](Form* g) { return g->stayOnTop; });
+  stack_.insert(pos, f);
+  invalidateDesktop(f->frameRect());
+}
+
+void Application::formHidden(Form* f) {
+  stack_.erase(std::remove(stack_.begin(), stack_.end(), f), stack_.end());
+  invalidateDesktop(f->frameRect());
+  if (active_ == f) activateTopmost();
+}
+
+void Application::activate(Form* f) {
+  if (active_ == f) return;
+  Weak<Form> old(active_);
+  active_ = f;
+  if (Form* o = old.get(); o && o->onDeactivate) guard([&] { o->onDeactivate(o); });
+  if (f && active_ == f && f->onActivate) guard([&] { f->onActivate(f); });
+}
+
+void Application::activateTopmost() {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    Form* f = *it;
+    if (f->released_ || !f->visible_ || !f->enabled()) continue;
+    if (!modalStack_.empty() && f != modalStack_.back()) continue;
+    activate(f);
+    return;
+  }
+  active_ = nullptr;
+}
+
+Form* Application::formByName(const std::string& name) const {
+  for (Form* f : forms_)
+    if (f->name() == name && !f->released_) return f;
+  return nullptr;
+}
+
+void Application::run() {
+  running_ = true;
+  if (mainForm_) {
+    mainForm_->show();
+    // The main form is activated when first shown even when it takes no input.
+    activate(mainForm_);
+  }
+  while (!terminated_) processMessages(true);
+  running_ = false;
+}
+
+int Application::runModal(Form* f) {
+  f->modal_ = true;
+  f->modalResult = 0;
+  modalStack_.push_back(f);
+  Weak<Form> wf(f);
+  f->show();
+  while (wf && f->modalResult == 0 && !terminated_ && !f->released_ && f->visible_) processMessages(true);
+  int result = 0;
+  if (wf) {
+    result = f->modalResult;
+    modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), f), modalStack_.end());
+    f->modal_ = false;
+    if (f->visible_) f->hide();
+  }
+  activateTopmost();
+  return result;
+}
+
+void Application::showError(const std::string& message) { messageBox(message, errorCaption()); }
+
+void Application::messageBox(const std::string& text, const std::string& caption) {
+  auto* box = new MessageBox(text, caption);
+  messageBoxes_.push_back(box);
+  messageTexts_.push_back(text);
+  messageLog_.push_back(text);
+  Weak<Form> w(box);
+  box->showModal();
+  if (w) delete box;
+}
+
+std::vector<Form*> Application::openMessageBoxes() const { return messageBoxes_; }
+std::vector<std::string> Application::openMessageTexts() const { return messageTexts_; }
+
+// ------------------------------------------------------------ queue
+
+void Application::post(std::function<void()> work, Form* about) {
+  posted_.push_back({std::move(work), Weak<Form>(about), about != nullptr});
+}
+
+bool Application::runPosted() {
+  if (posted_.empty()) return false;
+  Posted p = std::move(posted_.front());
+  posted_.pop_front();
+  if (!p.hasAbout || (p.about && !p.about->released_)) guard([&] { p.work(); });
+  freeReleased();
+  return true;
+}
+
+void Application::freeReleased() {
+  std::vector<Form*> dead;
+  for (Form* f : forms_)
+    if (f->released_) dead.push_back(f);
+  for (Form* f : dead) delete f;
+}
+
+// ------------------------------------------------------------ timers
+
+void Application::addTimer(Timer* t) { timers_.push_back(t); }
+void Application::removeTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void Application::timerChanged(Timer*) {}
+
+bool Application::runDueTimers() {
+  uint64_t t = now();
+  Timer* next = nullptr;
+  for (Timer* tm : timers_) {
+    if (!tm->enabled_ || tm->interval_ <= 0 || !tm->onTimer || tm->due_ > t) continue;
+    if (tm->owner() && tm->owner()->released_) continue;
+    if (!next || tm->due_ < next->due_) next = tm;
+  }
+  if (!next) return false;
+  // Ticks that fell due while other work ran are merged into one.
+  next->due_ = t + uint64_t(next->interval_);
+  Timer* tm = next;
+  guard([&] { tm->onTimer(tm); });
+  freeReleased();
+  return true;
+}
+
+// ------------------------------------------------------------ painting
+
+void Application::invalidateDesktop(const Rect& r) { desktopDirty_ = desktopDirty_.unite(r.intersect(frame_.bounds())); }
+
+void Application::composeNow() {
+  Rect d = desktopDirty_.intersect(frame_.bounds());
+  desktopDirty_ = {};
+  if (d.empty()) return;
+  frame_.fill(d, colors::black);
+  TextEngine& te = TextEngine::instance();
+  for (Form* f : stack_) {
+    if (!f->visible_ || f->surface_.empty()) continue;
+    Rect fr = f->frameRect();
+    if (f->borderStyle == BorderStyle::Dialog) {
+      frame_.fill(fr, colors::btnFace, d);
+      frame_.frame(fr, colors::btnShadow, 1, d);
+      Rect bar{fr.left + Form::kDialogFrame, fr.top + Form::kDialogFrame, fr.width - 2 * Form::kDialogFrame,
+               Form::kDialogCaption - 1};
+      frame_.fill(bar, f == active_ ? colors::navy : colors::gray, d);
+      Font cf = uiFont();
+      cf.color = colors::white;
+      cf.bold = true;
+      te.drawTextUtf8(frame_, bar.intersect(d), bar.left + 4, bar.top + 2, cf, f->caption);
+      Rect x{bar.right() - 16, bar.top + 2, 14, 14};
+      frame_.fill(x, colors::btnFace, d);
+      cf.color = colors::black;
+      te.drawTextUtf8(frame_, x.intersect(d), x.left + 3, x.top, cf, "x");
+    }
+    Point o = f->clientOrigin();
+    frame_.copyFrom(f->surface_, f->surface_.bounds(), o, d);
+  }
+  if (!hintText_.empty()) {
+    Font hf = uiFont();
+    hf.height = 12;
+    int w = te.textWidthUtf8(hf, hintText_) + 8, h = te.lineHeight(hf) + 4;
+    Rect hr{std::min(hintPos_.x, frame_.width() - w), std::min(hintPos_.y, frame_.height() - h), w, h};
+    frame_.fill(hr, colors::infoBk, d);
+    frame_.frame(hr, colors::black, 1, d);
+    te.drawTextUtf8(frame_, hr.intersect(d), hr.left + 4, hr.top + 2, hf, hintText_);
+  }
+  backend_->present(frame_, d);
+}
+
+void Application::paintAndPresent() {
+  for (Form* f : stack_)
+    if (f->visible_) f->paintPending();
+  composeNow();
+}
+
+// ------------------------------------------------------------ loop
+
+void Application::processMessages(bool block) {
+  if (runPosted()) return;
+  InputEvent ev;
+  uint64_t t = now();
+  if (backend_->wait(t, ev)) {
+    dispatch(ev);
+    freeReleased();
+    return;
+  }
+  // Hints appear after a rest and go after a while.
+  if (Control* hc = hintControl_.get()) {
+    if (hintText_.empty() && hc->showHint && !hc->hint.empty() && t >= hintSince_ + kHintDelayMs &&
+        hintSince_ != 0) {
+      hintText_ = hc->hint;
+      hintPos_ = {pointer_.x, pointer_.y + 20};
+      invalidateDesktop(frame_.bounds());
+      hintSince_ = t;
+    } else if (!hintText_.empty() && t >= hintSince_ + kHintHideMs) {
+      hintText_.clear();
+      hintSince_ = 0;
+      invalidateDesktop(frame_.bounds());
+    }
+  }
+  paintAndPresent();
+  if (runDueTimers()) return;
+  if (!block) return;
+  uint64_t deadline = UINT64_MAX;
+  for (Timer* tm : timers_)
+    if (tm->enabled_ && tm->interval_ > 0 && tm->onTimer && !(tm->owner() && tm->owner()->released_))
+      deadline = std::min(deadline, tm->due_);
+  if (Control* hc = hintControl_.get(); hc && hc->showHint && !hc->hint.empty() && hintSince_ != 0)
+    deadline = std::min(deadline, hintSince_ + (hintText_.empty() ? kHintDelayMs : kHintHideMs));
+  if (backend_->wait(deadline, ev)) {
+    dispatch(ev);
+    freeReleased();
+  }
+}
+
+// ------------------------------------------------------------ input
+
+Form* Application::inputForm() const {
+  if (!modalStack_.empty()) return modalStack_.back();
+  return active_;
+}
+
+Form* Application::formAt(Point p) const {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+    if ((*it)->visible_ && (*it)->frameRect().contains(p)) return *it;
+  return nullptr;
+}
+
+Control* Application::controlAt(Form* f, Point desktop, Point& local) const {
+  Point o = f->clientOrigin();
+  Point p{desktop.x - o.x, desktop.y - o.y};
+  Control* container = f;
+  for (;;) {
+    Control* hit = nullptr;
+    auto order = container->paintOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      Control* c = *it;
+      if (!c->visible() || !c->enabled() || !c->bounds().contains(p)) continue;
+      if (!c->hitTest({p.x - c->left(), p.y - c->top()})) continue;
+      hit = c;
+      break;
+    }
+    if (!hit) {
+      local = p;
+      return container;
+    }
+    p = {p.x - hit->left(), p.y - hit->top()};
+    if (!hit->isContainer()) {
+      local = p;
+      return hit;
+    }
+    container = hit;
+  }
+}
+
+void Application::dispatch(const InputEvent& ev) {
+  using K = InputEvent::Kind;
+  switch (ev.kind) {
+    case K::MouseMove: routeMouseMove(ev.pos, ev.shift); break;
+    case K::MouseDown: routeMouseDown(ev.pos, ev.button, ev.shift); break;
+    case K::MouseUp: routeMouseUp(ev.pos, ev.button, ev.shift); break;
+    case K::Wheel: {
+      Form* f = inputForm();
+      if (f && f->focused()) guard([&] { f->focused()->wheel(ev.key); });
+      break;
+    }
+    case K::KeyDown: routeKeyDown(ev.key, ev.shift); break;
+    case K::KeyUp: break;
+    case K::Char: routeChar(ev.key); break;
+    case K::CloseRequest:
+      if (Form* f = inputForm()) f->close();
+      break;
+    case K::Quit:
+      if (mainForm_) mainForm_->close();
+      else terminate();
+      break;
+    case K::Task:
+      if (ev.task) guard([&] { ev.task(); });
+      break;
+  }
+}
+
+void Application::setCursorPos(Point desktop) {
+  pointer_ = desktop;
+  backend_->warpPointer(desktop);
+  post([this, desktop] { routeMouseMove(desktop, 0); });
+}
+
+void Application::updateCursor(Control* under) {
+  int c = under ? under->cursor : cursors::Default;
+  if (c == currentCursor_) return;
+  currentCursor_ = c;
+  auto it = cursorTable_.find(c);
+  backend_->setCursor(it != cursorTable_.end() ? &it->second : nullptr, c == cursors::Hand);
+}
+
+void Application::updateHint(Control* under) {
+  if (hintControl_.get() == under) return;
+  hintControl_ = Weak<Control>(under);
+  hintSince_ = now();
+  if (hintSince_ == 0) hintSince_ = 1;
+  if (!hintText_.empty()) {
+    hintText_.clear();
+    invalidateDesktop(frame_.bounds());
+  }
+}
+
+void Application::routeMouseMove(Point pos, ShiftState s) {
+  pointer_ = pos;
+  Control* target = capture_.get();
+  Point local;
+  if (target) {
+    local = target->screenToClient(pos);
+  } else {
+    Form* f = formAt(pos);
+    if (!f || f != inputForm() || !f->enabled()) {
+      updateCursor(nullptr);
+      return;
+    }
+    target = controlAt(f, pos, local);
+  }
+  updateHint(target);
+  guard([&] { target->mouseMove(s, local.x, local.y); });
+  if (capture_ || true) {
+    Control* under = capture_.get() ? capture_.get() : target;
+    updateCursor(under);
+  }
+}
+
+void Application::routeMouseDown(Point pos, MouseButton b, ShiftState s) {
+  pointer_ = pos;
+  if (!hintText_.empty()) {
+    hintText_.clear();
+    invalidateDesktop(frame_.bounds());
+  }
+  hintSince_ = 0;
+  Form* f = formAt(pos);
+  Form* in = inputForm();
+  if (!f || f != in || !f->enabled()) return;
+  // A dialog's caption bar: the close box closes it.
+  Point o = f->clientOrigin();
+  if (f->borderStyle == BorderStyle::Dialog) {
+    Rect client{o.x, o.y, f->width(), f->height()};
+    if (!client.contains(pos)) {
+      Rect fr = f->frameRect();
+      Rect x{fr.right() - Form::kDialogFrame - 16, fr.top + Form::kDialogFrame + 2, 14, 14};
+      if (b == MouseButton::Left && x.contains(pos)) f->close();
+      return;
+    }
+  }
+  // A dropped-down combo box list takes the press.
+  ComboBox* dropped = nullptr;
+  for (const auto& c : f->components())
+    if (auto* cb = dynamic_cast<ComboBox*>(c.get()); cb && cb->droppedDown()) dropped = cb;
+  Point fp{pos.x - o.x, pos.y - o.y};
+  if (dropped && !dropped->formRect().contains(fp)) {
+    Weak<Control> w(dropped);
+    guard([&] { dropped->dropDownPress(fp); });
+    lastPress_ = {};
+    return;
+  }
+  Point local;
+  Control* target = controlAt(f, pos, local);
+  uint64_t t = now();
+  bool isDouble = b == MouseButton::Left && lastPress_.hadControl && t - lastPress_.time <= kDoubleClickMs &&
+                  std::abs(pos.x - lastPress_.pos.x) <= kDoubleClickSlop &&
+                  std::abs(pos.y - lastPress_.pos.y) <= kDoubleClickSlop;
+  if (isDouble && lastPress_.control.get() != target) {
+    // The second press of a double click whose first click released its
+    // screen must not act on the screen uncovered beneath.
+    bool gone = !lastPress_.control.get();
+    lastPress_ = {};
+    if (gone) {
+      lastPress_.swallowRelease = true;
+      return;
+    }
+    isDouble = false;
+  }
+  if (isDouble) {
+    lastPress_ = {};
+  } else {
+    lastPress_ = {Weak<Control>(target), true, t, pos, false};
+  }
+  if (target->focusable() && target != f) f->setFocus(target);
+  capture_ = Weak<Control>(target);
+  captureButton_ = b;
+  pressed_ = Weak<Control>(isDouble ? nullptr : target);
+  Weak<Control> w(target);
+  if (isDouble) guard([&] { target->dblClick(); });
+  if (Control* c = w.get()) guard([&] { c->mouseDown(b, s | (isDouble ? unsigned(ssDouble) : 0u), local.x, local.y); });
+}
+
+void Application::routeMouseUp(Point pos, MouseButton b, ShiftState s) {
+  pointer_ = pos;
+  if (lastPress_.swallowRelease) {
+    lastPress_.swallowRelease = false;
+    return;
+  }
+  Control* target = capture_.get();
+  if (!target) return;
+  if (b != captureButton_) return;
+  capture_ = {};
+  Point local = target->screenToClient(pos);
+  // The click comes when the button is released over the pressed control.
+  bool over = false;
+  if (Form* f = formAt(pos); f && f == target->form()) {
+    Point l2;
+    over = controlAt(f, pos, l2) == target;
+  }
+  Weak<Control> w(target);
+  if (b == MouseButton::Left && over && pressed_.get() == target) guard([&] { target->click(); });
+  pressed_ = {};
+  if (Control* c = w.get()) guard([&] { c->mouseUp(b, s, local.x, local.y); });
+}
+
+void Application::routeKeyDown(int key, ShiftState s) {
+  Form* f = inputForm();
+  if (!f) return;
+  if (key == keys::F4 && (s & ssAlt)) {
+    f->close();
+    return;
+  }
+  Control* target = f->focused();
+  if (!target) target = f;
+  int k = key;
+  guard([&] { target->keyDown(k, s); });
+  lastKeyConsumed_ = k == 0;
+  if (k == keys::Tab && target != f && f->focused() == target && !f->released_) f->focusNext(s & ssShift);
+}
+
+void Application::routeChar(int ch) {
+  Form* f = inputForm();
+  if (!f) return;
+  Control* target = f->focused();
+  if (!target) target = f;
+  int k = ch;
+  guard([&] { target->keyPress(k); });
+}
+
+void Application::controlDestroyed(Control*) {}
+
+// ------------------------------------------------------------ cursors
+
+void Application::setCursorShape(int number, CursorShape shape) { cursorTable_[number] = std::move(shape); }
+
+int Application::loadCursorResources() {
+  int i = 1;
+  for (;; ++i) {
+    std::string base = resourceRoot() + "/cursors/" + std::to_string(i);
+    PicturePtr pic;
+    try {
+      pic = loadStoredPicture(base + ".bmp");
+    } catch (const Error&) {
+      break;
+    }
+    CursorShape shape{*pic, {0, 0}, colors::fuchsia};
+    std::string hot;
+    std::string hotPath = base + ".hotspot";
+    if (std::FILE* fh = std::fopen(hotPath.c_str(), "r")) {
+      int x = 0, y = 0;
+      if (std::fscanf(fh, "%d %d", &x, &y) == 2) shape.hotspot = {x, y};
+      std::fclose(fh);
+    }
+    setCursorShape(i, std::move(shape));
+  }
+  return i - 1;
+}
+
+}  // namespace tk

@@ -1,0 +1,148 @@
+#include "toolkit/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <vector>
+
+#include "toolkit/errors.h"
+
+namespace tk {
+
+namespace {
+
+bool exists(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The entry of dir whose name equals part ignoring case, or empty.
+std::string findIgnoringCase(const std::string& dir, const std::string& part) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return {};
+  std::string found;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (sameIgnoringCase(n, part)) {
+      found = n;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+std::string hostPath(std::string_view name) {
+  std::string p(name);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  if (p.empty() || exists(p)) return p;
+  // Walk the components, matching each without regard to case.
+  std::vector<std::string> parts;
+  size_t i = 0;
+  bool absolute = p[0] == '/';
+  while (i <= p.size()) {
+    size_t j = p.find('/', i);
+    if (j == std::string::npos) j = p.size();
+    if (j > i) parts.push_back(p.substr(i, j - i));
+    i = j + 1;
+  }
+  std::string cur = absolute ? "/" : "";
+  for (size_t k = 0; k < parts.size(); ++k) {
+    std::string next = cur + parts[k];
+    if (!exists(next)) {
+      std::string m = (parts[k] == "." || parts[k] == "..") ? "" : findIgnoringCase(cur, parts[k]);
+      if (m.empty()) return p;
+      next = cur + m;
+    }
+    cur = next + (k + 1 < parts.size() ? "/" : "");
+  }
+  return cur;
+}
+
+bool fileExists(std::string_view name) { return exists(hostPath(name)); }
+
+bool readWholeFile(std::string_view name, std::string& out) {
+  std::string path = hostPath(name);
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool ok = !std::ferror(f);
+  int err = errno;
+  std::fclose(f);
+  if (!ok) errno = err ? err : EIO;
+  return ok;
+}
+
+bool RawFile::open(std::string_view name) {
+  std::string path = hostPath(name);
+  struct stat st;
+  f_.reset();
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  f_.reset(std::fopen(path.c_str(), "rb"));
+  return f_ != nullptr;
+}
+
+void RawFile::close() { f_.reset(); }
+
+int64_t RawFile::size() const {
+  if (!f_) return 0;
+  struct stat st;
+  if (::fstat(fileno(f_.get()), &st) != 0) return 0;
+  return st.st_size;
+}
+
+std::string RawFile::read(int64_t offset, int64_t count) const {
+  std::string out;
+  if (!f_ || offset < 0 || count <= 0) return out;
+  int64_t sz = size();
+  if (offset >= sz) return out;
+  if (count > sz - offset) count = sz - offset;
+  if (std::fseek(f_.get(), long(offset), SEEK_SET) != 0) return out;
+  out.resize(size_t(count));
+  size_t n = std::fread(out.data(), 1, size_t(count), f_.get());
+  out.resize(n);
+  return out;
+}
+
+LineReader::LineReader(std::string_view name) {
+  std::string path = hostPath(name);
+  if (!exists(path)) throw FileNotFound();
+  if (!readWholeFile(name, data_)) throw InOutError(errno == EISDIR ? 5 : (errno ? errno : 5));
+  size_t eofMark = data_.find('\x1a');
+  if (eofMark != std::string::npos) data_.resize(eofMark);
+}
+
+bool LineReader::eof() const { return pos_ >= data_.size(); }
+
+std::string LineReader::readLine() {
+  size_t j = pos_;
+  while (j < data_.size() && data_[j] != '\r' && data_[j] != '\n') ++j;
+  std::string line = data_.substr(pos_, j - pos_);
+  if (j < data_.size() && data_[j] == '\r') ++j;
+  if (j < data_.size() && data_[j] == '\n') ++j;
+  pos_ = j;
+  return line;
+}
+
+}  // namespace tk

@@ -1,0 +1,247 @@
+#include "toolkit/form.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "toolkit/application.h"
+#include "toolkit/canvas.h"
+
+namespace tk {
+
+namespace {
+
+// The form's own canvas: its client area. Drawing never covers the windowed
+// controls, which are painted again over what was drawn.
+class FormCanvas : public Canvas {
+ public:
+  explicit FormCanvas(Form* f) : f_(f) {}
+
+ protected:
+  Target begin() override {
+    if (f_->surface().empty()) return {};
+    return {const_cast<Bitmap*>(&f_->surface()), {0, 0}, f_->surface().bounds()};
+  }
+  void end(const Rect& touched) override { f_->repaintWindowedOver(touched); }
+
+ private:
+  Form* f_;
+};
+
+}  // namespace
+
+Form::Form(std::string className) : Control(nullptr, {}), className_(std::move(className)) {
+  // The form's name is its class name without the leading T (Tfkova1: fkova1).
+  setName(className_.size() > 1 && className_[0] == 'T' ? className_.substr(1) : className_);
+  visible_ = false;
+  rect_ = {0, 0, 640, 480};
+  app().formCreated(this);
+}
+
+Form::~Form() {
+  // Controls are destroyed before the form's own parts, children first.
+  for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
+  owned_.clear();
+  app().formDestroyed(this);
+}
+
+Component* Form::find(const std::string& name) const {
+  for (const auto& c : owned_)
+    if (c && c->name() == name) return c.get();
+  return nullptr;
+}
+
+Point Form::clientOrigin() const {
+  if (borderStyle == BorderStyle::Dialog)
+    return {rect_.left + kDialogFrame, rect_.top + kDialogFrame + kDialogCaption};
+  return {rect_.left, rect_.top};
+}
+
+Rect Form::frameRect() const {
+  if (borderStyle == BorderStyle::Dialog)
+    return {rect_.left, rect_.top, rect_.width + 2 * kDialogFrame, rect_.height + 2 * kDialogFrame + kDialogCaption};
+  return rect_;
+}
+
+void Form::setBounds(const Rect& r) {
+  if (r == rect_) return;
+  if (visible_) app().invalidateDesktop(frameRect());
+  bool resized = r.width != rect_.width || r.height != rect_.height;
+  rect_ = r;
+  if (resized && !surface_.empty()) {
+    surface_ = Bitmap(std::max(1, r.width), std::max(1, r.height), color);
+    dirty_ = {0, 0, r.width, r.height};
+  }
+  if (visible_) app().invalidateDesktop(frameRect());
+}
+
+bool Form::active() const { return app().activeForm() == this; }
+
+void Form::show() {
+  if (released_) return;
+  if (!visible_) {
+    visible_ = true;
+    if (onShow) app().guard([&] { onShow(this); });
+    if (!placed_) {
+      Size d = app().desktopSize();
+      if (maximized) {
+        rect_ = {0, 0, d.width, d.height};
+      } else if (position == FormPosition::ScreenCenter) {
+        Rect fr = frameRect();
+        rect_.left = (d.width - fr.width) / 2;
+        rect_.top = (d.height - fr.height) / 2;
+      }
+      placed_ = true;
+    }
+    if (surface_.width() != rect_.width || surface_.height() != rect_.height || surface_.empty())
+      surface_ = Bitmap(std::max(1, rect_.width), std::max(1, rect_.height), color);
+    dirty_ = {0, 0, rect_.width, rect_.height};
+    if (!everShown_) {
+      everShown_ = true;
+      focusFirst();
+    }
+  }
+  app().formShown(this);
+  app().activate(this);
+}
+
+int Form::showModal() { return app().runModal(this); }
+
+void Form::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  if (onHide) app().guard([&] { onHide(this); });
+  app().formHidden(this);
+}
+
+void Form::close() {
+  CloseAction action = this == app().mainForm() ? CloseAction::Free : CloseAction::Hide;
+  if (onClose) app().guard([&] { onClose(this, action); });
+  switch (action) {
+    case CloseAction::None: return;
+    case CloseAction::Hide:
+      if (modal_) modalResult = 2;
+      else hide();
+      break;
+    case CloseAction::Free:
+      if (this == app().mainForm()) {
+        app().terminate();
+      } else if (modal_) {
+        modalResult = 2;
+        release();
+      } else {
+        release();
+      }
+      break;
+  }
+}
+
+void Form::release() {
+  if (released_) return;
+  released_ = true;
+  app().post([] {}, nullptr);  // makes sure the loop turns and frees the form
+}
+
+Canvas& Form::canvas() {
+  if (!canvas_) canvas_ = std::make_unique<FormCanvas>(this);
+  return *canvas_;
+}
+
+void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color); }
+
+void Form::paintTree(Painter& p, Control* c) {
+  for (Control* ch : c->paintOrder()) {
+    if (!ch->visible()) continue;
+    Painter cp = p.child(ch->bounds());
+    if (cp.clip.empty()) continue;
+    ch->paint(cp);
+    if (ch->isContainer()) paintTree(cp, ch);
+  }
+}
+
+namespace {
+void forEachCombo(Control* c, const std::function<void(ComboBox*)>& f) {
+  for (Control* ch : c->children()) {
+    if (!ch->visible()) continue;
+    if (auto* cb = dynamic_cast<ComboBox*>(ch)) f(cb);
+    if (ch->isContainer()) forEachCombo(ch, f);
+  }
+}
+}  // namespace
+
+bool Form::paintPending() {
+  if (surface_.empty()) return false;
+  Rect d = dirty_.intersect(surface_.bounds());
+  dirty_ = {};
+  if (d.empty()) return false;
+  Painter p{surface_, {0, 0}, d};
+  paint(p);
+  paintTree(p, this);
+  forEachCombo(this, [&](ComboBox* cb) { cb->paintDropDown(p); });
+  Point o = clientOrigin();
+  app().invalidateDesktop(d.offset(o.x, o.y));
+  return true;
+}
+
+void Form::invalidateRect(const Rect& r) {
+  if (r.empty()) return;
+  dirty_ = dirty_.unite(r);
+}
+
+void Form::repaintNow(const Rect& r) {
+  invalidateRect(r);
+  if (visible_) paintPending();
+}
+
+void Form::repaintWindowedOver(const Rect& r) {
+  if (surface_.empty() || r.empty()) return;
+  for (Control* ch : paintOrder()) {
+    if (!ch->windowed() || !ch->visible()) continue;
+    Rect cr = ch->bounds().intersect(r);
+    if (cr.empty()) continue;
+    Painter p{surface_, {0, 0}, cr};
+    Painter cp = p.child(ch->bounds());
+    ch->paint(cp);
+    if (ch->isContainer()) paintTree(cp, ch);
+  }
+  Point o = clientOrigin();
+  app().invalidateDesktop(r.offset(o.x, o.y));
+}
+
+namespace {
+void collectTabStops(Control* c, std::vector<Control*>& out) {
+  std::vector<Control*> kids(c->children().begin(), c->children().end());
+  std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) { return a->tabOrder < b->tabOrder; });
+  for (Control* k : kids) {
+    if (!k->visible() || !k->enabled()) continue;
+    if (k->focusable() && k->tabStop) out.push_back(k);
+    if (k->isContainer()) collectTabStops(k, out);
+  }
+}
+}  // namespace
+
+void Form::setFocus(Control* c) {
+  Control* old = focused_.get();
+  if (old == c) return;
+  focused_ = Weak<Control>(c);
+  if (old) old->focusChanged(false);
+  if (c) c->focusChanged(true);
+}
+
+void Form::focusFirst() {
+  std::vector<Control*> stops;
+  collectTabStops(this, stops);
+  if (!stops.empty()) setFocus(stops.front());
+}
+
+void Form::focusNext(bool backwards) {
+  std::vector<Control*> stops;
+  collectTabStops(this, stops);
+  if (stops.empty()) return;
+  auto it = std::find(stops.begin(), stops.end(), focused_.get());
+  int n = int(stops.size());
+  int i = it == stops.end() ? 0 : int(it - stops.begin());
+  i = it == stops.end() ? 0 : (i + (backwards ? n - 1 : 1)) % n;
+  setFocus(stops[size_t(i)]);
+}
+
+}  // namespace tk

@@ -1,0 +1,46 @@
+#pragma once
+// The headless backend: no window, a virtual clock that moves only when the
+// test driver moves it, and input the driver injects. The loop's thread parks
+// here whenever it has nothing to do before the driver's time limit.
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+#include "toolkit/backend.h"
+
+namespace tk {
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(Size desktop) : size_(desktop) {}
+  Size desktopSize() const override { return size_; }
+  uint64_t now() override;
+  bool wait(uint64_t deadline, InputEvent& out) override;
+  void present(const Bitmap&, const Rect&) override {}
+  void setCursor(const CursorShape* shape, bool hand) override { cursorShape_ = shape; hand_ = hand; }
+  bool headless() const override { return true; }
+
+  // Driver side.
+  void push(InputEvent ev);
+  void advance(uint64_t ms);
+  // Waits until the loop has taken everything given to it and parked.
+  void waitIdle();
+  void stop();
+  uint64_t virtualNow();
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<InputEvent> queue_;
+  Size size_;
+  uint64_t now_ = 1000;
+  uint64_t target_ = 1000;
+  uint64_t epoch_ = 0;
+  uint64_t idleEpoch_ = ~uint64_t(0);
+  bool stop_ = false;
+  const CursorShape* cursorShape_ = nullptr;
+  bool hand_ = false;
+};
+
+}  // namespace tk

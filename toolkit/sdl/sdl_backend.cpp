@@ -1,0 +1,277 @@
+// The desktop backend: one SDL window standing for the desktop, in which the
+// toolkit composes the backdrop and the stack of screens.
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "toolkit/backend.h"
+#include "toolkit/strings.h"
+
+namespace tk {
+
+namespace {
+
+int virtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  switch (k) {
+    case SDLK_BACKSPACE: return keys::Back;
+    case SDLK_TAB: return keys::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return keys::Return;
+    case SDLK_ESCAPE: return keys::Escape;
+    case SDLK_SPACE: return keys::Space;
+    case SDLK_PAGEUP: return keys::Prior;
+    case SDLK_PAGEDOWN: return keys::Next;
+    case SDLK_END: return keys::End;
+    case SDLK_HOME: return keys::Home;
+    case SDLK_LEFT: return keys::Left;
+    case SDLK_UP: return keys::Up;
+    case SDLK_RIGHT: return keys::Right;
+    case SDLK_DOWN: return keys::Down;
+    case SDLK_DELETE: return keys::Delete;
+    case SDLK_F4: return keys::F4;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return keys::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return keys::Control;
+    case SDLK_LALT:
+    case SDLK_RALT: return keys::Menu;
+    default: return 0;
+  }
+}
+
+ShiftState shiftOf(Uint16 mod) {
+  ShiftState s = 0;
+  if (mod & KMOD_SHIFT) s |= ssShift;
+  if (mod & KMOD_CTRL) s |= ssCtrl;
+  if (mod & KMOD_ALT) s |= ssAlt;
+  return s;
+}
+
+MouseButton buttonOf(Uint8 b) {
+  if (b == SDL_BUTTON_RIGHT) return MouseButton::Right;
+  if (b == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+  return MouseButton::Left;
+}
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    SDL_Rect b{0, 0, 640, 480};
+    if (SDL_GetDisplayBounds(0, &b) != 0 || b.w <= 0) b = {0, 0, 640, 480};
+    size_ = {b.w, b.h};
+    window_ = SDL_CreateWindow("tulma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b.w, b.h,
+                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // These drivers cannot sleep until an event comes; the loop sleeps itself.
+    polling_ = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    int w = b.w, h = b.h;
+    SDL_GetWindowSize(window_, &w, &h);
+    size_ = {w, h};
+    SDL_StartTextInput();
+  }
+  ~SdlBackend() override {
+    for (auto& [k, c] : cursors_) SDL_FreeCursor(c);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  Size desktopSize() const override { return size_; }
+  uint64_t now() override { return SDL_GetTicks64(); }
+
+  bool wait(uint64_t deadline, InputEvent& out) override {
+    for (;;) {
+      if (!pending_.empty()) {
+        out = pending_.front();
+        pending_.erase(pending_.begin());
+        return true;
+      }
+      uint64_t t = now();
+      SDL_Event e;
+      int got;
+      if (deadline <= t) {
+        got = SDL_PollEvent(&e);
+      } else if (polling_) {
+        got = SDL_PollEvent(&e);
+        if (!got) SDL_Delay(Uint32(std::min<uint64_t>(deadline - t, 20)));
+      } else {
+        uint64_t wait = deadline - t;
+        got = SDL_WaitEventTimeout(&e, int(wait > 1000000 ? 1000000 : wait));
+      }
+      if (!got) {
+        if (now() >= deadline) return false;
+        continue;
+      }
+      translate(e);
+    }
+  }
+
+  void present(const Bitmap& frame, const Rect& dirty) override {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s) return;
+    Rect d = dirty.intersect({0, 0, std::min(s->w, frame.width()), std::min(s->h, frame.height())});
+    if (d.empty()) return;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(frame.pixels().data()), frame.width(), frame.height(), 32, frame.width() * 4,
+        SDL_PIXELFORMAT_XRGB8888);
+    if (!src) return;
+    SDL_Rect r{d.left, d.top, d.width, d.height};
+    SDL_BlitSurface(src, &r, s, &r);
+    SDL_FreeSurface(src);
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+  }
+
+  void warpPointer(Point p) override {
+    warped_ = p;
+    hasWarp_ = true;
+    SDL_WarpMouseInWindow(window_, p.x, p.y);
+  }
+
+  void setCursor(const CursorShape* shape, bool hand) override {
+    SDL_Cursor* c = nullptr;
+    if (shape) {
+      auto key = reinterpret_cast<uintptr_t>(shape);
+      auto it = cursors_.find(key);
+      if (it == cursors_.end()) {
+        c = makeCursor(*shape);
+        cursors_[key] = c;
+      } else {
+        c = it->second;
+      }
+    } else if (hand) {
+      if (!hand_) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+      c = hand_;
+    } else {
+      if (!arrow_) arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+      c = arrow_;
+    }
+    if (c) SDL_SetCursor(c);
+  }
+
+  void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
+
+ private:
+  static SDL_Cursor* makeCursor(const CursorShape& shape) {
+    const Bitmap& b = shape.image;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, b.width(), b.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    uint32_t key = shape.transparent.pixel();
+    for (int y = 0; y < b.height(); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < b.width(); ++x) {
+        uint32_t p = b.pixel(x, y);
+        row[x] = p == key ? 0 : (0xFF000000u | p);
+      }
+    }
+    SDL_Cursor* c = SDL_CreateColorCursor(s, shape.hotspot.x, shape.hotspot.y);
+    SDL_FreeSurface(s);
+    return c;  // null where cursors are not supported (dummy, offscreen)
+  }
+
+  void push(InputEvent ev) { pending_.push_back(std::move(ev)); }
+
+  void translate(const SDL_Event& e) {
+    InputEvent ev;
+    switch (e.type) {
+      case SDL_QUIT: ev.kind = InputEvent::Kind::CloseRequest; push(ev); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          ev.kind = InputEvent::Kind::CloseRequest;
+          push(ev);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          SDL_UpdateWindowSurface(window_);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (hasWarp_ && e.motion.x == warped_.x && e.motion.y == warped_.y) {
+          hasWarp_ = false;  // the echo of a pointer move the program made
+          break;
+        }
+        ev.kind = InputEvent::Kind::MouseMove;
+        ev.pos = {e.motion.x, e.motion.y};
+        ev.shift = shiftOf(Uint16(SDL_GetModState()));
+        push(ev);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+        ev.pos = {e.button.x, e.button.y};
+        ev.button = buttonOf(e.button.button);
+        ev.shift = shiftOf(Uint16(SDL_GetModState()));
+        push(ev);
+        break;
+      case SDL_MOUSEWHEEL:
+        ev.kind = InputEvent::Kind::Wheel;
+        ev.key = e.wheel.y;
+        push(ev);
+        break;
+      case SDL_KEYDOWN: {
+        int vk = virtualKey(e.key.keysym.sym);
+        ShiftState s = shiftOf(e.key.keysym.mod);
+        if (!vk) break;
+        ev.kind = InputEvent::Kind::KeyDown;
+        ev.key = vk;
+        ev.shift = s;
+        push(ev);
+        // Keys whose characters the text input does not report.
+        int ch = 0;
+        if (vk == keys::Back || vk == keys::Return || vk == keys::Escape || vk == keys::Tab) ch = vk;
+        if ((s & ssCtrl) && vk == 'H') ch = 8;
+        if (ch) {
+          InputEvent c;
+          c.kind = InputEvent::Kind::Char;
+          c.key = ch;
+          push(c);
+        }
+        break;
+      }
+      case SDL_KEYUP:
+        ev.kind = InputEvent::Kind::KeyUp;
+        ev.key = virtualKey(e.key.keysym.sym);
+        push(ev);
+        break;
+      case SDL_TEXTINPUT: {
+        for (char32_t cp : utf8ToUtf32(e.text.text)) {
+          InputEvent c;
+          c.kind = InputEvent::Kind::Char;
+          if (cp < 128) {
+            c.key = int(cp);
+          } else {
+            std::string one = utf8ToCp1256(std::string(e.text.text));
+            c.key = one.empty() ? 128 : static_cast<unsigned char>(one[0]);
+            if (c.key < 128) c.key = 128;
+          }
+          push(c);
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  Size size_;
+  std::vector<InputEvent> pending_;
+  std::map<uintptr_t, SDL_Cursor*> cursors_;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  bool polling_ = false;
+  Point warped_;
+  bool hasWarp_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeDesktopBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace tk

@@ -1,0 +1,87 @@
+#include "toolkit/strings.h"
+
+#include <climits>
+
+#include "toolkit/errors.h"
+#include "toolkit/files.h"
+
+namespace tk {
+
+int32_t strToInt(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i >= text.size()) throw ConvertError(text);
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c < '0' || c > '9') throw ConvertError(text);
+    v = v * 10 + (c - '0');
+    if (v > (long long)INT32_MAX + 1) throw ConvertError(text);
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX || v < INT32_MIN) throw ConvertError(text);
+  return int32_t(v);
+}
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::string intToStr(long long v) { return std::to_string(v); }
+
+const std::string& StringList::operator[](int i) const {
+  if (i < 0 || i >= count()) throw ListIndexError(i);
+  return items_[size_t(i)];
+}
+
+std::string& StringList::operator[](int i) {
+  if (i < 0 || i >= count()) throw ListIndexError(i);
+  return items_[size_t(i)];
+}
+
+void StringList::insert(int i, std::string s) {
+  if (i < 0 || i > count()) throw ListIndexError(i);
+  items_.insert(items_.begin() + i, std::move(s));
+}
+
+void StringList::remove(int i) {
+  if (i < 0 || i >= count()) throw ListIndexError(i);
+  items_.erase(items_.begin() + i);
+}
+
+std::string StringList::text() const {
+  std::string t;
+  for (const auto& s : items_) {
+    t += s;
+    t += "\r\n";
+  }
+  return t;
+}
+
+void StringList::setText(std::string_view text) {
+  items_.clear();
+  size_t z = text.find('\0');
+  if (z != std::string_view::npos) text = text.substr(0, z);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = i;
+    while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
+    items_.emplace_back(text.substr(i, j - i));
+    if (j < text.size() && text[j] == '\r') ++j;
+    if (j < text.size() && text[j] == '\n') ++j;
+    i = j;
+  }
+}
+
+void StringList::loadFromFile(std::string_view name) {
+  std::string data;
+  if (!readWholeFile(name, data)) throw FileOpenError(name, systemReason(errno));
+  setText(data);
+}
+
+}  // namespace tk

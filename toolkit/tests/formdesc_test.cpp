@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/application.h"
+#include "toolkit/driver.h"
+#include "toolkit/media.h"
+
+using namespace tk;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempRes {
+  fs::path dir = fs::temp_directory_path() / ("tk_res_" + std::to_string(::getpid()));
+  TempRes() { fs::create_directories(dir / "forms"); }
+  ~TempRes() { fs::remove_all(dir); }
+  void form(const std::string& cls, const std::string& text) { std::ofstream(dir / "forms" / (cls + ".form")) << text; }
+};
+
+struct Described : Form {
+  std::vector<std::string> log;
+  Described() : Form("TDescribed") {
+    handlers.notify["FormCreate"] = [this](Component*) { log.push_back("create"); };
+    handlers.notify["Image1Click"] = [this](Component* s) { log.push_back("click " + static_cast<Control*>(s)->name()); };
+    handlers.mouseMove["m1MouseMove"] = [this](Component*, ShiftState, int x, int y) {
+      log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    handlers.notify["Timer1Timer"] = [this](Component*) { log.push_back("tick"); };
+    handlers.close["FormClose"] = [](Component*, CloseAction& a) { a = CloseAction::None; };
+    load();
+  }
+};
+
+TEST(FormDescription, BuildsTheControlsWithTheirPropertiesAndBindsHandlersByName) {
+  TempRes res;
+  res.form("TDescribed", R"(# a screen
+form TDescribed width=644 height=458 color=black border=none
+  OnCreate=FormCreate OnClose=FormClose
+image m1 left=0 top=0 width=640 height=480 picture=m1.bmp OnMouseMove=m1MouseMove
+panel Panel1 left=100 top=50 width=120 height=80 bevel=none color=$FF0000
+image Image1 parent=Panel1 left=1 top=1 width=118 height=78 cursor=2 tag=7 OnClick=Image1Click
+label lname left=10 top=400 width=300 height=30 font=rulo01 fontsize=14 bold fontcolor=clMaroon
+  charset=symbol alignment=right transparent caption="\xC7\xE1 A"
+label hint1 left=0 top=0 width=10 height=10 hint="line up" showhint visible=false
+timer Timer1 interval=250 enabled=false OnTimer=Timer1Timer
+media med1
+)");
+  setResourceRoot(res.dir.string());
+  TestDriver d;
+  Described* f = nullptr;
+  d.run([&] { app().createForm(f); });
+  EXPECT_EQ(f->log, std::vector<std::string>{"create"});
+  EXPECT_EQ(f->name(), "Described");
+  EXPECT_EQ(f->width(), 644);
+  auto* img = f->get<Image>("Image1");
+  EXPECT_EQ(img->parent(), f->get<Panel>("Panel1"));
+  EXPECT_EQ(img->cursor, 2);
+  EXPECT_EQ(img->tag, 7);
+  EXPECT_EQ(f->get<Panel>("Panel1")->color, colors::blue);
+  EXPECT_EQ(f->get<Image>("m1")->pictureName(), "m1.bmp");  // stored art missing here: no picture
+  EXPECT_EQ(f->get<Image>("m1")->picture(), nullptr);
+  auto* l = f->get<Label>("lname");
+  EXPECT_EQ(l->caption(), "\xC7\xE1 A");
+  EXPECT_EQ(l->font.height, 19);
+  EXPECT_TRUE(l->font.bold);
+  EXPECT_EQ(l->font.color, colors::maroon);
+  EXPECT_EQ(l->font.charset, Charset::Symbol);
+  EXPECT_EQ(l->alignment, Alignment::Right);
+  EXPECT_EQ(f->get<Label>("hint1")->hint, "line up");
+  EXPECT_FALSE(f->get<Label>("hint1")->visible());
+  auto* t = f->get<Timer>("Timer1");
+  EXPECT_EQ(t->interval(), 250);
+  EXPECT_FALSE(t->enabled());
+  EXPECT_NE(f->get<MediaPlayer>("med1"), nullptr);
+  EXPECT_THROW(f->get<Label>("Image1"), Error);
+
+  d.run([&] {
+    f->show();
+    t->setEnabled(true);
+  });
+  d.click(d.centreOf("Described", "Image1"));
+  d.moveTo(f->clientToScreen({5, 300}));
+  d.advance(250);
+  EXPECT_EQ(f->log, (std::vector<std::string>{"create", "click Image1", "move 5,300", "tick"}));
+  d.closeRequest();
+  EXPECT_TRUE(f->visible());
+}
+
+TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
+  TempRes res;
+  res.form("TDescribed", "form TDescribed\nlabel l1 OnClick=NoSuchHandler\n");
+  setResourceRoot(res.dir.string());
+  TestDriver d;
+  std::string error;
+  d.run([&] {
+    try {
+      Described f;
+    } catch (const Error& e) {
+      error = e.what();
+    }
+  });
+  EXPECT_NE(error.find("NoSuchHandler"), std::string::npos) << error;
+  EXPECT_NE(error.find(":2"), std::string::npos) << error;
+}
+
+}  // namespace

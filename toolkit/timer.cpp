@@ -1,0 +1,29 @@
+#include "toolkit/timer.h"
+
+#include "toolkit/application.h"
+
+namespace tk {
+
+Timer::Timer(Form* owner, std::string name) : Component(owner, std::move(name)) {
+  app().addTimer(this);
+  restart();
+}
+
+Timer::~Timer() { app().removeTimer(this); }
+
+void Timer::restart() { due_ = app().now() + uint64_t(interval_ > 0 ? interval_ : 1); }
+
+void Timer::setInterval(int ms) {
+  interval_ = ms;
+  restart();
+  app().timerChanged(this);
+}
+
+void Timer::setEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  if (e) restart();
+  app().timerChanged(this);
+}
+
+}  // namespace tk
