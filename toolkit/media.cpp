@@ -182,7 +182,11 @@ void MediaPlayer::play() {
   Impl& m = *impl_;
   if (!m.open()) throw NoDeviceOpen();
   m.catchUp();
-  m.transport.play(Impl::now());
+  uint64_t t = Impl::now();
+  // Already playing to the end: nothing changes, and the sound goes on
+  // without a break.
+  if (m.transport.mode(t) == MediaMode::Playing && m.transport.stopAt() == m.transport.length() && m.feeding) return;
+  m.transport.play(t);
   m.restartFeed();
 }
 

@@ -41,7 +41,6 @@ void Voice::start(uint64_t generation, int64_t cursor, int64_t stopFrame) {
   inputDone_ = false;
   active_ = true;
   if (signal_) signal_->notify();
-  data_.notify_all();
 }
 
 void Voice::setActive(bool a) {
@@ -66,7 +65,6 @@ void Voice::shutdown() {
   shutdown_ = true;
   active_ = false;
   if (signal_) signal_->notify();
-  data_.notify_all();
 }
 
 void Voice::dropBefore(int64_t frame) {
@@ -110,7 +108,6 @@ int64_t Voice::offer(uint64_t generation, int64_t first, const int16_t* samples,
     count_ += run;
     done += run;
   }
-  data_.notify_all();
   return done == n ? total : done;
 }
 
@@ -123,7 +120,6 @@ void Voice::finishInput(uint64_t generation) {
   std::lock_guard l(m_);
   if (generation != generation_) return;
   inputDone_ = true;
-  data_.notify_all();
 }
 
 void Voice::take(int64_t n, int32_t* acc) {
@@ -140,7 +136,9 @@ void Voice::take(int64_t n, int32_t* acc) {
   if (hi > lo) heard_ += hi - lo;
   cursor_ = to;
   dropBefore(cursor_);
-  if (signal_) signal_->notify();
+  // The producer is woken once a quarter of the buffer is free, so that it
+  // refills in a few large steps rather than after every callback.
+  if (signal_ && (capacity_ - count_) * 4 >= capacity_) signal_->notify();
 }
 
 void Voice::mixInto(int32_t* acc, int frames) {
@@ -165,14 +163,6 @@ bool Voice::advanceTo(int64_t frame, bool waitForData) {
   }
   take(target - cursor_, nullptr);
   return true;
-}
-
-void Voice::waitForProducer(int ms) {
-  std::unique_lock l(m_);
-  int64_t end = bufEnd();
-  uint64_t gen = generation_;
-  data_.wait_for(l, std::chrono::milliseconds(ms),
-                 [&] { return bufEnd() != end || count_ == capacity_ || inputDone_ || shutdown_ || gen != generation_; });
 }
 
 int64_t Voice::cursor() const {
@@ -211,6 +201,12 @@ void audioCallback(void* user, Uint8* stream, int len) {
 
 void AudioOut::configure(bool headless) {
   std::unique_lock l(m_);
+  // A device that SDL's shutdown closed (a desktop backend that has gone)
+  // is opened again by the next desktop player.
+  if (device_ != 0 && SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    device_ = 0;
+    triedDevice_ = false;
+  }
   if (headless == headless_ && (headless || triedDevice_)) return;
   headless_ = headless;
   if (headless) {

@@ -69,8 +69,6 @@ class Voice {
   // frame). With waitForData, stops early where the producer has not yet
   // delivered and may still; returns true when the cursor got there.
   bool advanceTo(int64_t frame, bool waitForData);
-  // Waits until the producer adds data or finishes (bounded, real time).
-  void waitForProducer(int milliseconds);
 
   int64_t cursor() const;
   // Frames taken that carried decoded sound (not silence for missing data).
@@ -85,7 +83,6 @@ class Voice {
 
   mutable std::mutex m_;
   std::shared_ptr<Signal> signal_;  // the producer waits on it for room
-  std::condition_variable data_;    // consumer waits for data
   std::vector<int16_t> ring_;
   int64_t capacity_;
   int64_t head_ = 0;        // ring index (frames) of bufStart_

@@ -13,7 +13,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <limits>
 #include <vector>
 
@@ -449,6 +448,16 @@ void Decoder::produce(const Command& c) {
     }
   };
 
+  auto decodeNext = [&](PacketQueue& q, AVCodecContext* cc, bool sound) {
+    if (q.packets.empty()) return false;
+    AVPacket* p = q.packets.front();
+    q.packets.pop_front();
+    queuedBytes -= size_t(p->size);
+    decode(cc, p, sound);
+    av_packet_free(&p);
+    return true;
+  };
+
   while (current(gen)) {
     uint64_t seen = wake_->count();
     bool moved = false;
@@ -467,12 +476,7 @@ void Decoder::produce(const Command& c) {
         pending.clear();
         continue;
       }
-      if (!aq.packets.empty()) {
-        AVPacket* p = aq.packets.front();
-        aq.packets.pop_front();
-        queuedBytes -= size_t(p->size);
-        decode(x.aCtx.get(), p, true);
-        av_packet_free(&p);
+      if (decodeNext(aq, x.aCtx.get(), true)) {
         moved = true;
         continue;
       }
@@ -500,12 +504,7 @@ void Decoder::produce(const Command& c) {
         moved = true;
         continue;
       }
-      if (!vq.packets.empty()) {
-        AVPacket* p = vq.packets.front();
-        vq.packets.pop_front();
-        queuedBytes -= size_t(p->size);
-        decode(x.vCtx.get(), p, false);
-        av_packet_free(&p);
+      if (decodeNext(vq, x.vCtx.get(), false)) {
         moved = true;
         continue;
       }

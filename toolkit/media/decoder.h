@@ -6,7 +6,6 @@
 // display, into a short queue that the player takes from on the message loop.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
