@@ -16,7 +16,6 @@
 """
 
 import argparse
-import multiprocessing
 import os
 import sys
 
@@ -35,26 +34,11 @@ def cmd_fonts(args):
     fontbuild.build_all(args.out)
 
 
-def _paint_one(job):
-    path, font_dir, res = job
-    from tulmagen import forms
-    from tulmagen.art import draw, painters
-    form = forms.load(path)
-    return painters.write_form_art(form, draw.Fonts(font_dir), res)
-
-
 def cmd_art(args):
     from tulmagen import forms
-    from tulmagen.art import resources
-    found = forms.find_forms(args.forms)
-    jobs = [(f.path, args.fonts, args.res) for f in found]
+    from tulmagen.art import painters, resources
     resources.write_resources(args.res)
-    if len(jobs) > 1:
-        with multiprocessing.get_context("fork").Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
-            pool.map(_paint_one, jobs)
-    else:
-        for j in jobs:
-            _paint_one(j)
+    painters.paint_all(forms.find_forms(args.forms), args.fonts, args.res)
 
 
 def cmd_data(args):

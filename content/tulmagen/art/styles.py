@@ -77,7 +77,22 @@ class Style:
         return img
 
     def finish(self, img, scene):
-        """Decoration painted over the widgets."""
+        """Decoration painted over the widgets: the heading of a screen that
+        has no heading label, in the widest free stretch of its top band."""
+        heading = catalog.PAINTED_HEADINGS.get(self.form.name)
+        if heading and scene.full:
+            top, bottom = 12, 60
+            taken = sorted((w.rect[0], w.rect[0] + w.rect[2]) for w in scene.widgets
+                           if w.rect[1] < bottom and w.rect[1] + w.rect[3] > top)
+            best, x = (0, 0), 16
+            for a, b in taken + [(624, 624)]:
+                if a - x > best[1] - best[0]:
+                    best = (x, a)
+                x = max(x, b + 8)
+            width = min(320, best[1] - best[0] - 12)
+            if width >= 120:
+                left = best[0] + (best[1] - best[0] - width) // 2
+                W.cartouche(img, (left, top + 2, width, 44), heading, self.fonts, self.theme, px=24)
 
     def paint_widget(self, img, w, box, state, scene):
         p = w.params
