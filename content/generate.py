@@ -11,6 +11,9 @@
       the data files of the demonstration content folder
   generate.py list
       the declared data files, by group
+  --preview DIR (with art) also writes DIR/<FormClass>.png, each screen as it
+      looks when it opens (the main menu with its strips, a section menu with
+      its panorama and icons)
 
 --stamp FILE touches FILE when the step has succeeded.
 """
@@ -39,6 +42,9 @@ def cmd_art(args):
     from tulmagen.art import painters, resources
     resources.write_resources(args.res)
     painters.paint_all(forms.find_forms(args.forms), args.fonts, args.res)
+    if args.preview:
+        from tulmagen.art import preview
+        preview.write_previews(args.forms, args.res, args.preview)
 
 
 def cmd_data(args):
@@ -67,6 +73,7 @@ def main(argv=None):
     a = sub.add_parser("art")
     a.add_argument("--fonts", required=True)
     a.add_argument("--res", required=True)
+    a.add_argument("--preview")
     a.add_argument("forms", nargs="*")
     d = sub.add_parser("data")
     d.add_argument("--fonts", required=True)

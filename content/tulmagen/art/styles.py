@@ -210,7 +210,6 @@ def place_ring(strip, w, h, cw):
 def search_button(fonts, lit):
     """The search button of the list screens (also "data1\\veramb1.bmp" and
     "data1\\veramb2.bmp"): 64 by 64."""
-    img = W.screen_field(64, 64, D.LAPIS, pattern=False)
     img = D.vertical_gradient(64, 64, D.darken(D.LAPIS, 0.5), D.darken(D.LAPIS, 0.7))
     W.icon_tile(img, (0, 0, 64, 64), "magnifier", "بحث", D.TEAL, fonts, W.LIT if lit else W.NORMAL)
     return img
