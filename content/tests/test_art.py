@@ -109,7 +109,7 @@ class SampleForms(unittest.TestCase, PictureChecks):
     def setUpClass(cls):
         cls.res, cls.found = paint([util.SAMPLE_FORMS])
         cls.addClassCleanup(shutil.rmtree, cls.res, True)
-        cls.form = cls.found[0]
+        cls.form = next(f for f in cls.found if f.name == "Tsample1")
 
     def pic(self, name):
         return np.asarray(load(self.res, self.form, self.form.by_name[name]).convert("RGB")).astype(int)

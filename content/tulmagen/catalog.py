@@ -181,7 +181,6 @@ CREDITS = [
 # The about screen's ticker phrases and the launcher's captions.
 TICKER = [PRODUCT, "بسم الله الرحمن الرحيم", "العلم نور", "اقرأ باسم ربك الذي خلق",
           "وقل رب زدني علما", MAKER]
-SETUP_TITLE = PRODUCT
 SETUP_BUTTONS = {"Label1": "تثبيت", "Label3": "تشغيل", "Label2": "خروج"}
 
 # The Arabic alphabet in the order of the paged list's letter panel (1..28).

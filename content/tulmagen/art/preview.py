@@ -75,6 +75,10 @@ def write_previews(form_dirs, res, out_dir, names=None):
         if not os.path.isdir(os.path.join(res, "art", form.name)) or not form.pictures():
             continue
         path = os.path.join(out_dir, f"{form.name}.png")
-        screen(form, res).save(path)
+        img = screen(form, res)
+        bg = S.background_of(form)
+        if bg is not None and bg.int("width") < 600:  # a card or the launcher
+            img = img.crop((0, 0, bg.int("width"), bg.int("height")))
+        img.save(path)
         written.append(path)
     return written
