@@ -203,6 +203,19 @@ class ProjectForms(unittest.TestCase, PictureChecks):
                         np.asarray(load(self.res, form, form.by_name["Image5"]).convert("RGB")), normal))
 
 
+    def test_search_buttons_equal_the_files_the_lists_load(self):
+        from tulmagen.art.styles import search_button
+        normal = np.asarray(search_button(draw.Fonts(util.font_dir()), False).convert("RGB"))
+        searches = {"Tfrm12": "Image6", "Tfrm82": "Image1", "Tfrm45": "Image4", "Tfrm02": "Image3",
+                    "Tfrm34": "Image9", "Tfrm05": "Image1", "Tfrm47": "Image1"}
+        for form in self.found:
+            name = searches.get(form.name)
+            if name in form.by_name:
+                with self.subTest(form=form.name):
+                    self.assertTrue(np.array_equal(
+                        np.asarray(load(self.res, form, form.by_name[name]).convert("RGB")), normal))
+
+
 class Resources(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
