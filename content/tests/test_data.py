@@ -75,7 +75,7 @@ class DataFiles(unittest.TestCase):
             with self.subTest(line=n):
                 self.assertTrue(lines[n - 1])
                 self.assertFalse(set(lines[n - 1]) & {0, 10, 13, 26})
-                self.assertEqual(lines[n - 1], encode.encode_title(catalog.TITLES[n]))
+                self.assertEqual(lines[n - 1], encode.encode_line(catalog.TITLES[n]))
 
     def test_headings_fit_their_labels(self):
         m = self.ctx.metrics(True)
@@ -88,7 +88,7 @@ class DataFiles(unittest.TestCase):
         for lines, width, px in limits:
             for n in lines:
                 with self.subTest(line=n):
-                    self.assertLessEqual(m.width(encode.encode_title(catalog.TITLES[n]), px), width)
+                    self.assertLessEqual(m.width(encode.encode_line(catalog.TITLES[n]), px), width)
 
     def test_credits_fit_their_slots(self):
         lines = framework.read_line_file(self.read("data\\veram001"))

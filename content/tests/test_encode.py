@@ -30,21 +30,30 @@ TYPED = [
 ]
 
 
+UNTYPEABLE = ("مخرج", "بئس")
+
+
 class TypingRules(unittest.TestCase):
     def test_words_typed_letter_by_letter(self):
         for word, expected in TYPED:
             with self.subTest(word=word):
-                self.assertEqual(list(encode.encode_title(word)), expected)
+                self.assertEqual(list(encode.type_text(word)), expected)
 
-    def test_standard_shaper_agrees_except_for_the_two_patterns(self):
+    def test_titles_are_what_typing_builds(self):
         for word, expected in TYPED:
             with self.subTest(word=word):
-                if word in ("مخرج", "بئس"):
-                    self.assertNotEqual(list(encode.encode_line(word)), expected)
+                if word in UNTYPEABLE:
+                    with self.assertRaises(encode.EncodeError):
+                        encode.encode_title(word)
+                    with self.assertRaises(encode.EncodeError):
+                        encode.encode_title("باب " + word)
                 else:
-                    self.assertEqual(list(encode.encode_line(word)), expected)
+                    self.assertEqual(list(encode.encode_title(word)), expected)
+        # The standard shaper gives those two their proper shapes.
         self.assertEqual(list(encode.encode_line("مخرج")), [90, 111, 104, 171])
         self.assertEqual(list(encode.encode_line("بئس")), [117, 195, 77])
+        # A number in a title is written in reading order (it cannot be typed).
+        self.assertEqual(list(encode.encode_title("باب 12")), [49, 50, 32, 74, 66, 77])
 
     def test_typing_between_neighbours(self):
         # A four-form letter typed after (left of) an isolated four-form letter
@@ -102,18 +111,18 @@ class SearchTables(unittest.TestCase):
             self.assertEqual(tuple(self.rows[first:last + 1]), forms)
         self.assertEqual(self.keys[ord("b") - 1], 0)
 
-    def test_every_title_is_typed_as_encoded(self):
-        words = set()
-        for line in catalog.TITLES.values():
-            words.update(line.split())
-        for word, _ in TYPED:
-            words.update(word.split())
-        for word in sorted(words):
-            with self.subTest(word=word):
-                self.assertEqual(self.type_keys(word), encode.encode_title(word))
-        for n, line in catalog.TITLES.items():
-            with self.subTest(line=n):
-                self.assertEqual(self.type_keys(line), encode.encode_title(line))
+    def test_titles_are_typed_as_encoded(self):
+        """Typing a title key by key builds its encoding; the titles that are
+        refused are exactly those typing would build otherwise."""
+        lines = list(catalog.TITLES.values()) + [w for w, _ in TYPED] + catalog.SURAS
+        for line in lines:
+            with self.subTest(line=line):
+                try:
+                    encoded = encode.encode_title(line)
+                except encode.EncodeError:
+                    self.assertNotEqual(self.type_keys(line), encode.encode_line(line))
+                else:
+                    self.assertEqual(self.type_keys(line), encoded)
 
 
 if __name__ == "__main__":
