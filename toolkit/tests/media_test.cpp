@@ -581,12 +581,27 @@ TEST_F(MediaPlayerTest, AVideoIsDrawnIntoItsPanelInStepWithTheClock) {
   EXPECT_FALSE(p1->hasVideoFrame());
 }
 
-TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysToItsEnd) {
-  d.run([&] { med1->setDisplay(p1); });
+TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysToItsEndScaledToASmallerPanel) {
+  Panel* small = nullptr;
+  d.run([&] {
+    small = form->create<Panel>("small");
+    small->setParent(form);
+    small->setBounds({10, 10, 160, 120});
+    small->bevelOuter = Bevel::None;
+    small->color = colors::black;
+    med1->setDisplay(small);
+  });
   open(med1, "data1\\silent.avi");
   EXPECT_FALSE(med1->hasSound());
   d.run([&] { med1->play(); });
-  for (int i = 0; i < 25; ++i) d.advance(100);
+  d.advance(500);
+  const Bitmap& frame = d.frame();
+  int lit = 0, outside = 0;
+  for (int y = 10; y < 130; ++y)
+    for (int x = 10; x < 200; ++x) (x < 170 ? lit : outside) += frame.colorAt(x, y) != colors::black;
+  EXPECT_GT(lit, 160 * 120 * 8 / 10);
+  EXPECT_EQ(outside, 0);
+  for (int i = 0; i < 20; ++i) d.advance(100);
   EXPECT_EQ(med1->position(), med1->length());
   EXPECT_EQ(med1->mode(), MediaMode::Stopped);
   EXPECT_EQ(med1->picturesShown(), 30);
