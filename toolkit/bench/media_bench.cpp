@@ -71,13 +71,18 @@ Screen makeScreen(const std::string& file) {
   return s;
 }
 
-void BM_PlayHeadless(benchmark::State& state) {
+// The file of the benchmark's argument, labelled; empty (and the run
+// skipped) when it could not be made.
+std::string fileOf(benchmark::State& state) {
   std::string file = benchFile(int(state.range(0)));
-  if (file.empty()) {
-    state.SkipWithError("ffmpeg could not make the file");
-    return;
-  }
+  if (file.empty()) state.SkipWithError("ffmpeg could not make the file");
   state.SetLabel(kNames[state.range(0)]);
+  return file;
+}
+
+void BM_PlayHeadless(benchmark::State& state) {
+  std::string file = fileOf(state);
+  if (file.empty()) return;
   TestDriver d;
   Screen s{};
   d.run([&] {
@@ -131,12 +136,8 @@ void BM_DesktopLoopOnly(benchmark::State& state) {
 BENCHMARK(BM_DesktopLoopOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_PlayDesktop(benchmark::State& state) {
-  std::string file = benchFile(int(state.range(0)));
-  if (file.empty()) {
-    state.SkipWithError("ffmpeg could not make the file");
-    return;
-  }
-  state.SetLabel(kNames[state.range(0)]);
+  std::string file = fileOf(state);
+  if (file.empty()) return;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   Application::reset(makeDesktopBackend());
