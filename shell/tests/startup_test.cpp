@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <ostream>
+
 #include "shell/Kova1.h"
 #include "shell/Unit6.h"
 #include "shell/first.h"
@@ -32,6 +34,7 @@ struct CursorCase {
   const char* name;
   std::vector<int> stored;
   int registered;  // numbers 1 to this are in the table, none above
+  friend void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CursorTest : public ShellTest, public ::testing::WithParamInterface<CursorCase> {};
@@ -72,6 +75,7 @@ TEST_F(StartupTest, VideoPlaysToItsEndThenTheMainMenuShowsItself) {
 struct SkipCase {
   const char* name;
   std::function<void(tk::TestDriver&)> skip;
+  friend void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IntroSkipTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {};

@@ -1,6 +1,8 @@
 // The strip scroller on a form of the test's own: the frames it draws, tick
 // by tick, and its timer.
 
+#include <ostream>
+
 #include "shell/strip.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
@@ -27,6 +29,7 @@ StripForm* stripForm = nullptr;
 struct StripCase {
   const char* name;
   int cells, window, cellWidth, targetWidth, periodMs;
+  friend void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StripTest : public ::testing::TestWithParam<StripCase> {
