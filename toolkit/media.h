@@ -19,7 +19,7 @@ class MediaPlayer : public Component {
   explicit MediaPlayer(Form* owner, std::string name = {});
   ~MediaPlayer() override;
 
-  // A program file name ("data1\veram.wav"); kept through close and open.
+  // A program file name ("data1\music.wav"); kept through close and open.
   std::string fileName;
   // Opens the file; raises MediaDeviceError when it is missing or cannot be played.
   void open();
