@@ -11,12 +11,14 @@
       the data files of the demonstration content folder
   generate.py list
       the declared data files, by group
+  --preview DIR (with art) also writes DIR/<FormClass>.png, each screen as it
+      looks when it opens (the main menu with its strips, a section menu with
+      its panorama and icons)
 
 --stamp FILE touches FILE when the step has succeeded.
 """
 
 import argparse
-import multiprocessing
 import os
 import sys
 
@@ -35,26 +37,14 @@ def cmd_fonts(args):
     fontbuild.build_all(args.out)
 
 
-def _paint_one(job):
-    path, font_dir, res = job
-    from tulmagen import forms
-    from tulmagen.art import draw, painters
-    form = forms.load(path)
-    return painters.write_form_art(form, draw.Fonts(font_dir), res)
-
-
 def cmd_art(args):
     from tulmagen import forms
-    from tulmagen.art import resources
-    found = forms.find_forms(args.forms)
-    jobs = [(f.path, args.fonts, args.res) for f in found]
+    from tulmagen.art import painters, resources
     resources.write_resources(args.res)
-    if len(jobs) > 1:
-        with multiprocessing.get_context("fork").Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
-            pool.map(_paint_one, jobs)
-    else:
-        for j in jobs:
-            _paint_one(j)
+    painters.paint_all(forms.find_forms(args.forms), args.fonts, args.res)
+    if args.preview:
+        from tulmagen.art import preview
+        preview.write_previews(args.forms, args.res, args.preview)
 
 
 def cmd_data(args):
@@ -83,6 +73,7 @@ def main(argv=None):
     a = sub.add_parser("art")
     a.add_argument("--fonts", required=True)
     a.add_argument("--res", required=True)
+    a.add_argument("--preview")
     a.add_argument("forms", nargs="*")
     d = sub.add_parser("data")
     d.add_argument("--fonts", required=True)

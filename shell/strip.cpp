@@ -19,16 +19,16 @@ void StripScroller::tick() {
 void StripScroller::stop() { timer_->setEnabled(false); }
 
 void StripScroller::step() {
+  // Without a sheet the counter moves on all the same, with nothing to draw.
   const int w = cellWidth();
-  if (w <= 0) return;  // no sheet: nothing to show
-  const int h = sheet_->height();
+  const int h = sheet_ ? sheet_->height() : 0;
   PictureSource sheet(sheet_.get());
-  tk::Canvas& target = target_->canvas();
+  tk::Canvas* target = w > 0 ? &target_->canvas() : nullptr;
   for (int v = v_; v >= 1; --v) {
     if (--f_ < 1) f_ = n_ - 1;
     tk::Rect dest{w * (v - 1), 0, w, h};
     tk::Rect src{w * (f_ % n_), h * (f_ / n_), w, h};
-    target.copyRect(dest, sheet, src);
+    if (target) target->copyRect(dest, sheet, src);
   }
   if (f_ > n_ - v_) {
     f_ -= n_ - v_;

@@ -6,7 +6,7 @@
 //   tk::TestDriver d(contentDir);            // headless app, cwd = contentDir
 //   d.run([] { /* create forms, on the loop's thread */ });
 //   d.advance(100);                           // 100 ms of virtual time
-//   d.click("fkova1", "Label2");
+//   d.click("menu", "Label2");
 //   EXPECT_EQ(d.errors(), std::vector<std::string>{});
 
 #include <functional>

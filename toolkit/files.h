@@ -1,5 +1,5 @@
 #pragma once
-// File access with the names as the program writes them ("data\1veram17"):
+// File access with the names as the program writes them ("data\index17"):
 // relative to the current directory, backslashes as separators, each
 // component matched without regard to case when the exact name is missing.
 

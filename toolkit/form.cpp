@@ -30,7 +30,7 @@ class FormCanvas : public Canvas {
 }  // namespace
 
 Form::Form(std::string className) : Control(nullptr, {}), className_(std::move(className)) {
-  // The form's name is its class name without the leading T (Tfkova1: fkova1).
+  // The form's name is its class name without the leading T (Tmenu: menu).
   setName(className_.size() > 1 && className_[0] == 'T' ? className_.substr(1) : className_);
   visible_ = false;
   rect_ = {0, 0, 640, 480};

@@ -29,7 +29,7 @@ struct HandlerTable {
 
 class Form : public Control {
  public:
-  // A form of the given class name ("Tfkova1"); its description is loaded by
+  // A form of the given class name ("Tmenu"); its description is loaded by
   // load(), normally at the end of the screen's constructor.
   explicit Form(std::string className);
   ~Form() override;

@@ -10,7 +10,7 @@ namespace tk {
 
 using PicturePtr = std::shared_ptr<const Bitmap>;
 
-// Loads a picture by a program file name ("data1\veram001.bmp"); raises
+// Loads a picture by a program file name ("data1\picture.bmp"); raises
 // FileOpenError naming the file when it is missing or cannot be decoded.
 PicturePtr loadPictureFile(std::string_view name);
 // Loads a picture by a host path (stored artwork); cached, so that screens

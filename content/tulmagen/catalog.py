@@ -128,6 +128,12 @@ VOLUME_PARTS = {
     6: (48, 52), 7: (49, 52), 8: (47, 53, 52), 9: (46, 51), 10: (47, 53, 51), 11: (48, 51),
 }
 
+# Screens whose background shows their own heading (no heading label).
+PAINTED_HEADINGS = {
+    "Tfrm82": "المساجد الكبرى", "Tfrm45": "موضوعات فقهية", "Tfrm34": "مواقف نبوية",
+    "Tfrm47": "معجم المصطلحات", "Tfrm04": "الفهرس المصور",
+}
+
 # The seven categories of the list with seven category buttons, 1..7.
 CATEGORIES_34 = ["العبادات", "المعاملات", "الأخلاق", "الدعوة", "الجهاد", "الأسرة", "المجتمع"]
 
@@ -175,5 +181,33 @@ CREDITS = [
 # The about screen's ticker phrases and the launcher's captions.
 TICKER = [PRODUCT, "بسم الله الرحمن الرحيم", "العلم نور", "اقرأ باسم ربك الذي خلق",
           "وقل رب زدني علما", MAKER]
-SETUP_TITLE = PRODUCT
 SETUP_BUTTONS = {"Label1": "تثبيت", "Label3": "تشغيل", "Label2": "خروج"}
+
+# The Arabic alphabet in the order of the paged list's letter panel (1..28).
+ALPHABET = "ابتثجحخدذرزسشصضطظعغفقكلمنهوي"
+
+# The 114 suras, in order (a name of two words is joined by _ here).
+SURAS = (
+    "الفاتحة البقرة آل_عمران النساء المائدة الأنعام الأعراف الأنفال التوبة يونس هود يوسف الرعد إبراهيم "
+    "الحجر النحل الإسراء الكهف مريم طه الأنبياء الحج المؤمنون النور الفرقان الشعراء النمل القصص "
+    "العنكبوت الروم لقمان السجدة الأحزاب سبأ فاطر يس الصافات ص الزمر غافر فصلت الشورى الزخرف الدخان "
+    "الجاثية الأحقاف محمد الفتح الحجرات ق الذاريات الطور النجم القمر الرحمن الواقعة الحديد المجادلة "
+    "الحشر الممتحنة الصف الجمعة المنافقون التغابن الطلاق التحريم الملك القلم الحاقة المعارج نوح الجن "
+    "المزمل المدثر القيامة الإنسان المرسلات النبأ النازعات عبس التكوير الانفطار المطففين الانشقاق "
+    "البروج الطارق الأعلى الغاشية الفجر البلد الشمس الليل الضحى الشرح التين العلق القدر البينة الزلزلة "
+    "العاديات القارعة التكاثر العصر الهمزة الفيل قريش الماعون الكوثر الكافرون النصر المسد الإخلاص "
+    "الفلق الناس"
+)
+SURAS = [name.replace("_", " ") for name in SURAS.split()]
+
+# Where the page-spread viewer's index picture shows sura k (1..114): five
+# columns read from the right, 23 rows of 17 pixels; (left, top, right,
+# bottom) in form pixels. The sura frame table "data\1veram67" holds these.
+SURA_COLUMNS = (508, 382, 256, 130, 4)
+SURA_TOP, SURA_ROW, SURA_WIDTH = 66, 17, 126
+
+
+def sura_frame(k):
+    col, row = divmod(k - 1, 23)
+    left, top = SURA_COLUMNS[col], SURA_TOP + SURA_ROW * row
+    return (left, top, left + SURA_WIDTH, top + SURA_ROW)

@@ -2,13 +2,10 @@
 glyph-code strings (one byte per glyph, visual order: the first byte is drawn
 leftmost).
 
-Two ways, which agree on ordinary words:
-- `encode_title`: builds each word exactly as the search dialog's typing builds
-  it (letter by letter, the caret at the left end), so that every word of a
-  title can be found by typing it. Digit runs are placed in reading order as a
-  block (typing cannot enter them so).
-- `encode_line`: a standard contextual shaper with lam-alef ligatures, for
-  texts that no search looks at.
+`encode_line` is a standard contextual shaper with the lam-alef ligatures.
+`encode_title` encodes a title that a list's search must find: the same bytes,
+checked against `type_text`, the search dialog's typing rules applied letter by
+letter, so that typing any word of the title builds exactly its bytes.
 Multi-line texts are encoded line by line, in reading order, joined by CR LF.
 """
 
@@ -84,8 +81,10 @@ def _units(text):
     return units
 
 
-def encode_title(text):
-    """One line encoded as typing builds it."""
+def type_text(text):
+    """A line as typing it letter by letter builds it, the caret at the left
+    end (signs as one-form letters; a digit run placed as a block, since
+    typing would reverse it)."""
     query = bytearray()
     for kind, value in _units(text):
         if kind == "letter":
@@ -95,11 +94,25 @@ def encode_title(text):
         elif kind == "sign":
             query = shaper.type_letter(query, 0, (value,))
         else:
-            # The first digit as a one-form letter, then the rest of the run
-            # after it in reading order.
             query = shaper.type_letter(query, 0, (value[0],))
             query[0:1] = value
     return bytes(query)
+
+
+def encode_title(text):
+    """A title that the search dialog can find: its encoding, checked to be
+    exactly what typing each of its words builds. Two letter patterns type
+    differently from their proper shapes (a medial khah before a letter that
+    joins only on one side, a medial yeh-hamza before any joining letter); a
+    title with one of them raises EncodeError, as does a word typing cannot
+    enter at all."""
+    line = encode_line(text)
+    for word in _clean(text).split():
+        if any(_digit(c) is not None for c in word):
+            continue  # numbers cannot be typed in reading order anyway
+        if type_text(word) != encode_line(word):
+            raise EncodeError(f"{word!r} of the title {text!r} cannot be typed as it is shaped")
+    return line
 
 
 def _joins_left(c):

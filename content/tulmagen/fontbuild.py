@@ -11,7 +11,6 @@ neighbours without any positioning.
 """
 
 import os
-import shutil
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
@@ -31,6 +30,14 @@ LICENSE_SOURCE = "/usr/share/doc/fonts-noto-core/copyright"
 FAMILY = "rulo01"
 FILES = {False: "rulo01.ttf", True: "rulo01b.ttf"}
 LICENSE_FILE = "rulo01-LICENSE.txt"
+LICENSE_HEADER = """The display fonts rulo01.ttf and rulo01b.ttf are modified versions of
+Noto Naskh Arabic (Regular, Bold) and Noto Sans (Regular, Bold): glyphs
+rescaled and re-encoded in a symbol code map, layout tables removed, renamed.
+They are distributed under the SIL Open Font License, Version 1.1, as the
+originals are. The originals' copyright and licence follow (as packaged in
+Debian's fonts-noto-core).
+
+"""
 
 UPM = 1000
 # The source outlines are scaled so that every letter fits the line: the
@@ -139,4 +146,7 @@ def build_all(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     for bold, name in FILES.items():
         build_font(bold, os.path.join(out_dir, name))
-    shutil.copyfile(LICENSE_SOURCE, os.path.join(out_dir, LICENSE_FILE))
+    with open(LICENSE_SOURCE, encoding="utf-8") as f:
+        upstream = f.read()
+    with open(os.path.join(out_dir, LICENSE_FILE), "w", encoding="utf-8") as f:
+        f.write(LICENSE_HEADER + upstream)

@@ -1,5 +1,7 @@
 // The main menu: its ring, its highlights, its tiles and its music.
 
+#include <ostream>
+
 #include "shell/Kova1.h"
 #include "shell/about.h"
 #include "shell/sections.h"
@@ -152,6 +154,7 @@ TEST_F(MainMenuTest, TileOpensItsSectionAndStripsRestartWhenItIsLeft) {
 struct TileCase {
   int tag;
   const char* opens;
+  friend void PrintTo(const TileCase& c, std::ostream* os) { *os << c.opens; }
 };
 
 class TileTest : public ShellTest, public ::testing::WithParamInterface<TileCase> {};

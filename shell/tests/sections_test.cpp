@@ -1,6 +1,8 @@
 // The nine section menus: their rings, their hotspots' hand-over, the back
 // button and the animation.
 
+#include <ostream>
+
 #include "shell/Kova1.h"
 #include "shell/about2.h"
 #include "shell/sections.h"
@@ -15,6 +17,7 @@ struct RingCase {
   const char* cls;
   int tile;
   std::vector<std::string> members;
+  friend void PrintTo(const RingCase& c, std::ostream* os) { *os << c.cls; }
 };
 
 class SectionRingTest : public ShellTest, public ::testing::WithParamInterface<RingCase> {};
@@ -82,6 +85,7 @@ struct HotspotCase {
   Writes writes;
   int value;
   const char* opens;  // a screen of a later subsystem opens nothing here
+  friend void PrintTo(const HotspotCase& c, std::ostream* os) { *os << c.cls << "." << c.image; }
 };
 
 class SectionHotspotTest : public ShellTest, public ::testing::WithParamInterface<HotspotCase> {};

@@ -1,6 +1,8 @@
 // The volume shelf: the lit books, the hand-over to the book reader, the
 // back hotspot and the module-level ring.
 
+#include <ostream>
+
 #include "shell/sections.h"
 #include "shell/tests/fixture.h"
 #include "shell/un1.h"
@@ -52,6 +54,7 @@ TEST_F(ShelfTest, PointerLightsOneBookAtATimeAndTheBackgroundNone) {
 struct BookCase {
   int book;    // from the left, 1 to 12
   int volume;  // handed to the book reader
+  friend void PrintTo(const BookCase& c, std::ostream* os) { *os << "book " << c.book; }
 };
 
 class ShelfBookTest : public ShelfTest, public ::testing::WithParamInterface<BookCase> {};

@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include <ostream>
+
 #include "shell/Kova1.h"
 #include "shell/Unit6.h"
 #include "shell/first.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
+#include "toolkit/text.h"
 
 namespace shelltest {
 namespace {
@@ -31,6 +34,7 @@ struct CursorCase {
   const char* name;
   std::vector<int> stored;
   int registered;  // numbers 1 to this are in the table, none above
+  friend void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CursorTest : public ShellTest, public ::testing::WithParamInterface<CursorCase> {};
@@ -71,6 +75,7 @@ TEST_F(StartupTest, VideoPlaysToItsEndThenTheMainMenuShowsItself) {
 struct SkipCase {
   const char* name;
   std::function<void(tk::TestDriver&)> skip;
+  friend void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IntroSkipTest : public ShellTest, public ::testing::WithParamInterface<std::tuple<SkipCase, bool>> {};
@@ -156,6 +161,34 @@ TEST_F(StartupTest, ExitEndsTheProgramAndAltF4DoesNot) {
   EXPECT_TRUE(fkova1->exitRaised());
   d->click({50, 30});
   EXPECT_TRUE(d->finished());
+}
+
+// The display fonts are in the font table for the run and out of it after.
+TEST_F(StartupTest, DisplayFontsAreRegisteredForTheRunOnly) {
+  prepare();
+  for (const char* f : {"rulo01.ttf", "rulo01b.ttf"})
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", contentDir() / f);
+  toMainMenu();
+  tk::TextEngine& text = tk::TextEngine::instance();
+  const std::string regular = (contentDir() / "rulo01.ttf").string(), bold = (contentDir() / "rulo01b.ttf").string();
+  bool registered[2] = {false, false};
+  d->run([&] {
+    // Taking one away and putting it back leaves the program's registration.
+    registered[0] = text.removeFontFile(regular) && text.addFontFile(regular);
+    registered[1] = text.removeFontFile(bold) && text.addFontFile(bold);
+  });
+  EXPECT_TRUE(registered[0]);
+  EXPECT_TRUE(registered[1]);
+  d->key(tk::keys::Escape);
+  ASSERT_TRUE(d->finished());
+  EXPECT_FALSE(text.removeFontFile(regular));
+  EXPECT_FALSE(text.removeFontFile(bold));
+}
+
+TEST_F(StartupTest, MissingFontFilesDoNotStopTheStart) {
+  prepare();
+  toMainMenu();
+  EXPECT_TRUE(d->boxLog().empty());
 }
 
 TEST_F(StartupTest, EscOnTheMainMenuEndsTheProgram) {

@@ -1,6 +1,8 @@
 // The strip scroller on a form of the test's own: the frames it draws, tick
 // by tick, and its timer.
 
+#include <ostream>
+
 #include "shell/strip.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
@@ -24,9 +26,24 @@ class StripForm : public tk::Form {
 };
 StripForm* stripForm = nullptr;
 
+// Shows the test form with its target at (left, top) and the scroller on it,
+// started as an activation starts it.
+void showStrip(tk::TestDriver& d, shell::StripScroller& strip, tk::Rect target, tk::PicturePtr sheet, int cells,
+               int window, int periodMs) {
+  d.run([&] {
+    tk::app().createForm(stripForm);
+    stripForm->target->setBounds(target);
+    strip = shell::StripScroller(stripForm->timer, stripForm->target, sheet, cells, window, periodMs);
+    stripForm->timer->onTimer = [&strip](tk::Component*) { strip.tick(); };
+    stripForm->show();
+    strip.start();
+  });
+}
+
 struct StripCase {
   const char* name;
   int cells, window, cellWidth, targetWidth, periodMs;
+  friend void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StripTest : public ::testing::TestWithParam<StripCase> {
@@ -42,15 +59,8 @@ int ringCell(int a, int v, int n) { return (a - 1 + v - 1) % (n - 1) + 1; }
 TEST_P(StripTest, GlidesOneCellPerTickThroughTheRingWithoutCellZero) {
   const StripCase& c = GetParam();
   const int top = 20, left = 8;
-  d.run([&] {
-    tk::app().createForm(stripForm);
-    stripForm->target->setBounds({left, top, c.targetWidth, 100});
-    auto sheet = std::make_shared<tk::Bitmap>(cellSheet(c.cells, c.cellWidth, 100));
-    strip = shell::StripScroller(stripForm->timer, stripForm->target, sheet, c.cells, c.window, c.periodMs);
-    stripForm->timer->onTimer = [this](tk::Component*) { strip.tick(); };
-    stripForm->show();
-    strip.start();
-  });
+  showStrip(d, strip, {left, top, c.targetWidth, 100},
+            std::make_shared<tk::Bitmap>(cellSheet(c.cells, c.cellWidth, 100)), c.cells, c.window, c.periodMs);
   EXPECT_EQ(stripForm->timer->interval(), 1);
   EXPECT_EQ(strip.counter(), c.cells);
   auto shown = [&](int v) { return d.frame().colorAt(left + c.cellWidth * (v - 1) + c.cellWidth / 2, top + 50); };
@@ -88,14 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Uses, StripTest,
 TEST(StripExample, MainMenuFrames) {
   tk::TestDriver d;
   shell::StripScroller strip;
-  d.run([&] {
-    tk::app().createForm(stripForm);
-    stripForm->target->setBounds({0, 0, 131, 100});
-    auto sheet = std::make_shared<tk::Bitmap>(cellSheet(25, 13, 100));
-    strip = shell::StripScroller(stripForm->timer, stripForm->target, sheet, 25, 10, 500);
-    stripForm->show();
-    strip.start();
-  });
+  showStrip(d, strip, {0, 0, 131, 100}, std::make_shared<tk::Bitmap>(cellSheet(25, 13, 100)), 25, 10, 500);
   auto frameCells = [&] {
     std::vector<int> cells;
     for (int v = 1; v <= 10; ++v) cells.push_back(d.frame().colorAt(13 * (v - 1) + 6, 50).r - cellColor(0).r);
@@ -121,14 +124,9 @@ TEST(StripExample, MainMenuFrames) {
 TEST(StripExample, NoSheetDrawsNothing) {
   tk::TestDriver d;
   shell::StripScroller strip;
-  d.run([&] {
-    tk::app().createForm(stripForm);
-    stripForm->target->setBounds({0, 0, 131, 100});
-    strip = shell::StripScroller(stripForm->timer, stripForm->target, nullptr, 25, 10, 500);
-    stripForm->show();
-    strip.start();
-    strip.step();
-  });
+  showStrip(d, strip, {0, 0, 131, 100}, nullptr, 25, 10, 500);
+  d.advance(1);
+  EXPECT_EQ(strip.counter(), 24) << "the counter moves on all the same";
   EXPECT_EQ(d.frame().colorAt(50, 50), tk::colors::black);
 }
 

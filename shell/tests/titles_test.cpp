@@ -1,5 +1,7 @@
 // The titles file, loaded by the main menu at start-up.
 
+#include <ostream>
+
 #include "shell/Kova1.h"
 #include "shell/tests/fixture.h"
 #include "shell/un1.h"
@@ -14,6 +16,7 @@ struct TitlesCase {
   int loaded;             // lines expected in Titles
   std::string lastLine;   // Titles[loaded]
   const char* error;      // the one error box at start-up, or null
+  friend void PrintTo(const TitlesCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TitlesTest : public ShellTest, public ::testing::WithParamInterface<TitlesCase> {};

@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   d.key(tk::keys::Escape);
   d.advance(1000);
 
+  d.moveTo({230, 200});  // over the background: no highlight stays up
   d.click({320, 40});
   expectActive(d, "frm22");
   shot(d, "credits-card");

@@ -64,6 +64,9 @@ class SdlBackend : public Backend {
   SdlBackend() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A terminating signal ends the program as usual instead of becoming a
+    // close request, which every full screen refuses.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     SDL_Rect b{0, 0, 640, 480};

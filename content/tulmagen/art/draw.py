@@ -137,11 +137,6 @@ def star_tile(p, line, fill=None, star=None, width=1.2, bg=None):
           for k in range(4)]
     di = [(c + r * math.cos(math.radians(90 * k)), c + r * math.sin(math.radians(90 * k)))
           for k in range(4)]
-    pts = []
-    for k in range(8):
-        a = math.radians(22.5 * k * 2)
-        rr = r if k % 2 == 0 else r * math.cos(math.radians(45)) / math.cos(math.radians(22.5)) * 0.92
-        pts.append((c + rr * math.cos(a), c + rr * math.sin(a)))
     star_pts = []
     for k in range(16):
         a = math.radians(22.5 * k)

@@ -14,6 +14,7 @@ For each form and each `picture=` name, in this order:
    search button, a decorated plate).
 """
 
+import multiprocessing
 import os
 
 from . import scene as S
@@ -86,10 +87,28 @@ class FormArt:
             return self.render(self.scene(c))
         if S.is_sheet(self.form, c):
             return self.style.sheet(name, c, self)
+        twin = self.lit_twin(c)
+        if twin is not None:
+            return twin
         img = self.highlight(c)
         if img is not None:
             return img
         return self.style.standalone(name, c, self)
+
+    def lit_twin(self, control):
+        """A hidden picture of the same size as a panel of picture-less
+        hotspots is that panel's lit copy."""
+        if control.visible and (self.background is None or control.z > self.background.z):
+            return None
+        size = (control.int("width"), control.int("height"))
+        for b in self.bases:
+            if b is self.background or b is control or (b.int("width"), b.int("height")) != size:
+                continue
+            scn = self.scene(b)
+            spots = tuple(w for w in scn.widgets if w.kind == "spot")
+            if spots:
+                return self.render(scn, lit=spots)
+        return None
 
     def pictures(self):
         """picture name -> PIL image, every picture of the form."""
@@ -110,3 +129,19 @@ def write_form_art(form, fonts, res_dir):
         img.save(path, format="BMP")
         written.append(path)
     return written
+
+
+def _paint_job(job):
+    from .. import forms
+    from . import draw
+    path, font_dir, res_dir = job
+    return write_form_art(forms.load(path), draw.Fonts(font_dir), res_dir)
+
+
+def paint_all(form_list, font_dir, res_dir):
+    """Paints the pictures of every form (in parallel); returns the paths."""
+    jobs = [(f.path, font_dir, res_dir) for f in form_list]
+    if len(jobs) <= 1:
+        return [p for j in jobs for p in _paint_job(j)]
+    with multiprocessing.get_context("fork").Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
+        return [p for paths in pool.map(_paint_job, jobs) for p in paths]

@@ -22,8 +22,8 @@ def star(L, x, y, s, fg, acc):
 
 def crescent(L, x, y, s, fg, acc):
     L.ellipse((x + s * 0.08, y + s * 0.08, x + s * 0.88, y + s * 0.88), fill=fg)
+    # Drawing a clear disc over the full one cuts the crescent out of it.
     L.ellipse((x + s * 0.30, y + s * 0.02, x + s * 1.02, y + s * 0.74), fill=(0, 0, 0, 0))
-    # The cut-out must show what lies behind: redraw as a mask difference.
     _star(L, x + s * 0.70, y + s * 0.36, s * 0.16, acc, 5, 0.45)
 
 

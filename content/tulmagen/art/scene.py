@@ -111,8 +111,10 @@ class Widget:
 
 
 def is_sheet(form, c):
+    """A picture larger than its screen is a strip sheet (screens are shown at
+    640 by 480 whatever their stored size)."""
     x, y, w, h = c.abs_rect
-    return w > form.width + 8 or h > form.height + 8
+    return w > max(form.width, 640) + 8 or h > max(form.height, 480) + 8
 
 
 def background_of(form):
@@ -133,16 +135,27 @@ def base_pictures(form):
     bases = [bg] if bg is not None else []
     # Picture-less hotspot images are lit from a hidden copy of the artwork:
     # they lie on the background, and the picture around them is that copy.
+    # A visible picture above the background that several of them lie on, and
+    # that has a hidden twin of its size (its lit copy), is a panel of its own
+    # (a letter panel); without a twin it is itself the lit copy.
     members = [c for c in form.controls if is_hotspot_label(c)]
+    spots = [c for c in form.controls if c.kind == "image" and not c.picture and clickable(c)]
+    bg_z = bg.z if bg is not None else -1
     for c in form.controls:
         if c is bg or c.kind != "image" or not c.picture or is_sheet(form, c):
             continue
         r = c.abs_rect
-        for m in members:
+
+        def on_it(m):
             mr = m.abs_rect
-            if intersect(r, mr) >= 0.8 * area(mr) and area(r) >= 2.5 * area(mr):
-                bases.append(c)
-                break
+            return intersect(r, mr) >= 0.8 * area(mr) and area(r) >= 2.5 * area(mr)
+        if any(on_it(m) for m in members):
+            bases.append(c)
+        elif c.visible and c.z > bg_z and sum(1 for m in spots if on_it(m)) >= 2 and any(
+                t is not c and t.kind == "image" and t.picture and (not t.visible or t.z < bg_z)
+                and (t.int("width"), t.int("height")) == (c.int("width"), c.int("height"))
+                for t in form.controls):
+            bases.append(c)
     return bases
 
 
@@ -243,7 +256,9 @@ class Scene:
                 tone = "dark" if col is not None and luminance(col) < 0.35 else "light"
                 self.widgets.append(Widget("frame", r, [c.name], tone=tone))
             elif c.kind in ("listbox", "memo", "combobox"):
-                if not c.visible or x + w <= 0 or x >= self.form.width or y >= self.form.height:
+                # Off-screen memos that only break lines are not seen.
+                seen = intersect(r, (0, 0, 640, 480))
+                if not c.visible or seen < 0.5 * area(r):
                     continue
                 col = parse_colour(c.get("color"))
                 tone = "dark" if col is not None and luminance(col) < 0.35 else "light"
@@ -263,7 +278,7 @@ class Scene:
             x, y, w, h = c.abs_rect
             for g in groups:
                 gx, gy, gw, gh = union([m.abs_rect for m in g])
-                if abs((x + w / 2) - (gx + gw / 2)) <= 10 and y <= gy + gh + 14:
+                if abs((x + w / 2) - (gx + gw / 2)) <= 8 and y <= gy + gh + 70:
                     g.append(c)
                     break
             else:
@@ -272,19 +287,22 @@ class Scene:
             rects = [m.abs_rect for m in g]
             track = union(rects)
             self.widgets.append(Widget("groove", track, [m.name for m in g], marks=None))
-            n = len(g)
-            for i, m in enumerate(g):
+            # A hotspot that spans most of the bar (a thumb's drag area) is
+            # only the groove.
+            steps = [m for m in g if m.abs_rect[3] < 0.6 * track[3] or len(g) == 1]
+            n = len(steps)
+            for i, m in enumerate(steps):
                 hint = str(m.get("hint") or "").lower()
-                if "line up" in hint or (not hint and i == 0 and n > 1):
-                    kind, d = "arrow", "up"
-                elif "line down" in hint or (not hint and i == n - 1 and n > 1):
+                if "line up" in hint or "page up" in hint:
+                    kind, d = ("arrow" if "line" in hint else "zone"), "up"
+                elif "line down" in hint or "page down" in hint:
+                    kind, d = ("arrow" if "line" in hint else "zone"), "down"
+                elif n == 1:
                     kind, d = "arrow", "down"
-                elif "page up" in hint or (not hint and n > 1 and i < n / 2):
-                    kind, d = "zone", "up"
-                elif "page down" in hint or (not hint and n > 1):
-                    kind, d = "zone", "down"
+                elif i == 0 or i == n - 1:
+                    kind, d = "arrow", "up" if i == 0 else "down"
                 else:
-                    kind, d = "arrow", "down"
+                    kind, d = "zone", "up" if (i - 1) < (n - 2) / 2 else "down"
                 self.widgets.append(Widget(kind, m.abs_rect, [m.name], direction=d))
 
     def _text_areas(self, texts):
@@ -304,7 +322,7 @@ class Scene:
             r = union([m.abs_rect for m in g])
             tone = text_tone(g[0])
             names = [m.name for m in g]
-            if len(g) == 1 and r[1] < 48 and r[3] <= 48 and r[2] >= 120:
+            if len(g) == 1 and tone == "dark" and r[1] < 48 and r[3] <= 48 and r[2] >= 120:
                 self.widgets.append(Widget("cartouche", (r[0] - 14, r[1] - 2, r[2] + 28, r[3] + 4), names))
             else:
                 self.widgets.append(Widget("panel", r, names, tone=tone))

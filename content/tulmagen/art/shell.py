@@ -429,16 +429,23 @@ class About(Style):
         return place_ring(strip, control.int("width") or 2997, 100, cw)
 
 
+def emblem_and_title(img, fonts, star_top, star_size, title_top, px):
+    """The star emblem over the encyclopedia's name, centred (the credits card
+    and the launcher)."""
+    w = img.width
+    L = D.Layer(w, img.height)
+    picto(L, "star", w / 2 - star_size / 2, star_top, star_size, D.GOLD, D.darken(D.LAPIS, 0.4))
+    L.onto(img, 0, 0)
+    D.draw_text(img, fonts, catalog.PRODUCT, (14, title_top, w - 28, px + 12), px, D.GOLD_LIGHT, shadow=(0, 0, 0))
+
+
 @style_for("Tfrm22")
 class CreditsCard(Style):
     def picture(self, name, controls, ctx):
         c = controls[0]
         w, h = c.int("width"), c.int("height")
         img = W.screen_field(w, h, D.darken(D.LAPIS, 0.05), seed=22)
-        L = D.Layer(w, h)
-        picto(L, "star", w / 2 - 34, 22, 68, D.GOLD, D.darken(D.LAPIS, 0.4))
-        L.onto(img, 0, 0)
-        D.draw_text(img, self.fonts, catalog.PRODUCT, (20, 104, w - 40, 40), 28, D.GOLD_LIGHT, shadow=(0, 0, 0))
+        emblem_and_title(img, self.fonts, 22, 68, 104, 28)
         D.draw_text(img, self.fonts, "الإصدار الأول", (20, 148, w - 40, 26), 18, D.CREAM)
         D.draw_text(img, self.fonts, catalog.MAKER, (20, 178, w - 40, 26), 18, D.PARCHMENT2)
         D.draw_text(img, self.fonts, "جميع الحقوق محفوظة", (20, 214, w - 40, 24), 15, D.PARCHMENT2)
@@ -454,16 +461,7 @@ class Launcher(Style):
     }
 
     def field(self, scene):
-        w, h = self.form.width, self.form.height
-        bg = None
-        for c in self.form.controls:
-            if c.kind == "image" and c.picture:
-                bg = c
-        if bg is not None:
-            w, h = bg.int("width"), bg.int("height")
+        _x, _y, w, h = scene.rect
         img = W.screen_field(w, h, D.darken(D.LAPIS, 0.1), seed=41)
-        L = D.Layer(w, h)
-        picto(L, "star", w / 2 - 18, 12, 36, D.GOLD, D.darken(D.LAPIS, 0.4))
-        L.onto(img, 0, 0)
-        D.draw_text(img, self.fonts, catalog.SETUP_TITLE, (14, 50, w - 28, 40), 28, D.GOLD_LIGHT, shadow=(0, 0, 0))
+        emblem_and_title(img, self.fonts, 12, 36, 50, 28)
         return img

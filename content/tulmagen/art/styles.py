@@ -77,7 +77,22 @@ class Style:
         return img
 
     def finish(self, img, scene):
-        """Decoration painted over the widgets."""
+        """Decoration painted over the widgets: the heading of a screen that
+        has no heading label, in the widest free stretch of its top band."""
+        heading = catalog.PAINTED_HEADINGS.get(self.form.name)
+        if heading and scene.full:
+            top, bottom = 12, 60
+            taken = sorted((w.rect[0], w.rect[0] + w.rect[2]) for w in scene.widgets
+                           if w.rect[1] < bottom and w.rect[1] + w.rect[3] > top)
+            best, x = (0, 0), 16
+            for a, b in taken + [(624, 624)]:
+                if a - x > best[1] - best[0]:
+                    best = (x, a)
+                x = max(x, b + 8)
+            width = min(320, best[1] - best[0] - 12)
+            if width >= 120:
+                left = best[0] + (best[1] - best[0] - width) // 2
+                W.cartouche(img, (left, top + 2, width, 44), heading, self.fonts, self.theme, px=24)
 
     def paint_widget(self, img, w, box, state, scene):
         p = w.params
@@ -195,7 +210,6 @@ def place_ring(strip, w, h, cw):
 def search_button(fonts, lit):
     """The search button of the list screens (also "data1\\veramb1.bmp" and
     "data1\\veramb2.bmp"): 64 by 64."""
-    img = W.screen_field(64, 64, D.LAPIS, pattern=False)
     img = D.vertical_gradient(64, 64, D.darken(D.LAPIS, 0.5), D.darken(D.LAPIS, 0.7))
     W.icon_tile(img, (0, 0, 64, 64), "magnifier", "بحث", D.TEAL, fonts, W.LIT if lit else W.NORMAL)
     return img

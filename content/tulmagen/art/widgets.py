@@ -18,6 +18,13 @@ def _clip_box(box):
     return int(x), int(y), int(w), int(h)
 
 
+def rounded_face(img, x, y, w, h, face, radius):
+    """Pastes the picture face into img at (x, y) inside a rounded rectangle."""
+    mask = D.Layer(w, h)
+    mask.rrect((0, 0, w - 1, h - 1), radius, fill=(255, 255, 255))
+    img.paste(face, (x, y), mask.result().split()[3])
+
+
 def screen_field(w, h, theme=D.LAPIS, seed=3, pattern=True):
     """The full-screen field: a deep gradient with a faint star lattice and a
     gold double border with corner rosettes."""
@@ -116,11 +123,8 @@ def plate(img, box, caption=None, state=NORMAL, theme=D.LAPIS, fonts=None, icon=
         if state == PRESSED:
             top, bottom = D.darken(theme, 0.4), D.darken(theme, 0.1)
         ink = D.WHITE if state == LIT else D.CREAM
-    face = D.vertical_gradient(w - 2, h - 2, top, bottom)
-    mask = D.Layer(w - 2, h - 2)
     rad = min(6, (min(w, h) - 2) / 4)
-    mask.rrect((0, 0, w - 3, h - 3), rad, fill=(255, 255, 255))
-    img.paste(face, (x + 1, y + 1), mask.result().split()[3])
+    rounded_face(img, x + 1, y + 1, w - 2, h - 2, D.vertical_gradient(w - 2, h - 2, top, bottom), rad)
     L = D.Layer(w, h)
     L.rrect((0.8, 0.8, w - 1.8, h - 1.8), rad + 1, outline=D.GOLD_LIGHT if state == LIT else D.GOLD, width=1.4)
     if state != PRESSED:
@@ -151,11 +155,8 @@ def arrow(img, box, direction, state=NORMAL, theme=D.LAPIS):
     bottom = D.darken(theme, 0.35) if state != PRESSED else D.darken(theme, 0.15)
     if state == LIT:
         top, bottom = D.lighten(theme, 0.5), D.lighten(theme, 0.1)
-    face = D.vertical_gradient(w - 2, h - 2, top, bottom)
-    mask = D.Layer(w - 2, h - 2)
     rad = min(4, (min(w, h) - 2) / 3)
-    mask.rrect((0, 0, w - 3, h - 3), rad, fill=(255, 255, 255))
-    img.paste(face, (x + 1, y + 1), mask.result().split()[3])
+    rounded_face(img, x + 1, y + 1, w - 2, h - 2, D.vertical_gradient(w - 2, h - 2, top, bottom), rad)
     L = D.Layer(w, h)
     L.rrect((0.7, 0.7, w - 1.7, h - 1.7), rad + 0.5, outline=D.GOLD, width=1.2)
     off = 1 if state == PRESSED else 0
@@ -215,9 +216,7 @@ def panel(img, box, tone="light", theme=D.LAPIS, pad=4):
     else:
         face = D.vertical_gradient(w, h, D.darken(theme, 0.72), D.darken(theme, 0.55))
         line, inner = D.GOLD, D.GOLD_DARK
-    mask = D.Layer(w, h)
-    mask.rrect((0, 0, w - 1, h - 1), 5, fill=(255, 255, 255))
-    img.paste(face, (x, y), mask.result().split()[3])
+    rounded_face(img, x, y, w, h, face, 5)
     L = D.Layer(w, h)
     L.rrect((0.8, 0.8, w - 1.8, h - 1.8), 5, outline=line, width=1.5)
     if w > 20 and h > 20:
@@ -268,9 +267,7 @@ def icon_tile(img, box, icon, caption, theme, fonts, state=NORMAL):
     face = D.radial_gradient(w, h, D.lighten(theme, 0.25 if state != LIT else 0.45), D.darken(theme, 0.55),
                              cx=w * 0.5, cy=h * 0.3, radius=w * 0.9)
     D.tile_over(face, D.star_tile(32, D.GOLD, width=0.8), 0.12)
-    mask = D.Layer(w, h)
-    mask.rrect((0, 0, w - 1, h - 1), 9, fill=(255, 255, 255))
-    img.paste(face, (x, y), mask.result().split()[3])
+    rounded_face(img, x, y, w, h, face, 9)
     L = D.Layer(w, h)
     L.rrect((0.8, 0.8, w - 1.8, h - 1.8), 9, outline=D.GOLD_LIGHT if state == LIT else D.GOLD, width=1.8)
     L.rrect((3.6, 3.6, w - 4.6, h - 4.6), 7, outline=D.GOLD_DARK, width=0.8)

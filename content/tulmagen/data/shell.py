@@ -5,8 +5,9 @@ from .framework import datafile, line_file
 
 
 def titles_lines():
-    """Line i of the titles file (glyph codes), i = 1..TITLE_LINES."""
-    return [encode.encode_title(catalog.TITLES[i]) for i in range(1, catalog.TITLE_LINES + 1)]
+    """Line i of the titles file (glyph codes), i = 1..TITLE_LINES. Headings
+    and names, never searched: shaped as written."""
+    return [encode.encode_line(catalog.TITLES[i]) for i in range(1, catalog.TITLE_LINES + 1)]
 
 
 @datafile("data\\veram002", kind="line")

@@ -1,0 +1,84 @@
+"""Previews of screens as the user sees them, for looking at the artwork: the
+main menu with its nine strips at their first frame and music icon, a section
+menu with its panorama, icons, title strip and back button, and any other
+screen with its visible pictures laid over its background."""
+
+import os
+
+import numpy as np
+from PIL import Image
+
+from .. import forms as F
+from . import scene as S
+from .shell import SHEET_CELL, TILE_H, TILES
+
+
+def _open(res, form, name):
+    with Image.open(os.path.join(res, "art", form.name, name)) as img:
+        return img.convert("RGB")
+
+
+def _paste_keyed(dst, img, x, y):
+    a = np.asarray(img)
+    key = a[-1, 0]
+    mask = Image.fromarray((~np.all(a == key, axis=2) * 255).astype("uint8"))
+    dst.paste(img, (x, y), mask)
+
+
+def screen(form, res):
+    """What the screen shows when it has just opened."""
+    out = Image.new("RGB", (640, 480), (0, 0, 0))
+    bg = S.background_of(form)
+    if form.name == "Tfkova1":
+        out.paste(_open(res, form, bg.picture), (0, 0))
+        for k, (x, y) in TILES.items():
+            sheet = _open(res, form, form.by_name[f"m{k}{k}"].picture)
+            for v in range(10):
+                cell = 25 - 10 + v  # the first tick shows cells 15..24
+                out.paste(sheet.crop((SHEET_CELL * cell, 0, SHEET_CELL * (cell + 1), TILE_H)),
+                          (x + SHEET_CELL * v, y))
+        ms1 = form.by_name.get("ms1")
+        if ms1 is not None:
+            _paste_keyed(out, _open(res, form, ms1.picture), *ms1.abs_rect[:2])
+        return out
+    if bg is not None:
+        out.paste(_open(res, form, bg.picture), (0, 0))
+    elif "m1" in form.by_name and form.by_name["m1"].int("width") >= 1600:
+        sheet = _open(res, form, form.by_name["m1"].picture)
+        for v in range(10):
+            cell = 15 + v
+            out.paste(sheet.crop((64 * cell, 0, 64 * (cell + 1), 480)), (64 * v, 0))
+    for c in form.controls:
+        if c is bg or c.kind != "image" or not c.picture or not c.visible or S.is_sheet(form, c):
+            continue
+        if bg is not None and c.z < bg.z:
+            continue
+        # Highlights and pressed looks are raised only on hover or press.
+        if any(S.intersect(c.abs_rect, h.abs_rect) > 0 and S.area(c.abs_rect) < 2.5 * S.area(h.abs_rect)
+               for h in form.controls if S.is_hotspot_label(h)):
+            continue
+        img = _open(res, form, c.picture)
+        x, y = c.abs_rect[:2]
+        if c.flag("transparent"):
+            _paste_keyed(out, img, x, y)
+        else:
+            out.paste(img, (x, y))
+    return out
+
+
+def write_previews(form_dirs, res, out_dir, names=None):
+    os.makedirs(out_dir, exist_ok=True)
+    written = []
+    for form in F.find_forms(form_dirs):
+        if names and form.name not in names:
+            continue
+        if not os.path.isdir(os.path.join(res, "art", form.name)) or not form.pictures():
+            continue
+        path = os.path.join(out_dir, f"{form.name}.png")
+        img = screen(form, res)
+        bg = S.background_of(form)
+        if bg is not None and bg.int("width") < 600:  # a card or the launcher
+            img = img.crop((0, 0, bg.int("width"), bg.int("height")))
+        img.save(path)
+        written.append(path)
+    return written
