@@ -574,12 +574,9 @@ void Application::routeMouseUp(Point pos, MouseButton b, ShiftState s) {
   if (b != captureButton_) return;
   capture_ = {};
   Point local = target->screenToClient(pos);
-  // The click comes when the button is released over the pressed control.
-  bool over = false;
-  if (Form* f = formAt(pos); f && f == target->form()) {
-    Point l2;
-    over = controlAt(f, pos, l2) == target;
-  }
+  // The click comes when the button is released inside the pressed control,
+  // whatever lies above it there now (a pressed picture raised by the press).
+  bool over = Rect{0, 0, target->width(), target->height()}.contains(local) && target->showing();
   Weak<Control> w(target);
   if (b == MouseButton::Left && over && pressed_.get() == target) guard([&] { target->click(); });
   pressed_ = {};

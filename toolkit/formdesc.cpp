@@ -1,5 +1,6 @@
 // Loading a stored form description (see FORMS.md).
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -359,13 +360,33 @@ std::string propOf(const Entry& e, const std::string& key) {
   return {};
 }
 
+// Descriptions are parsed once per file and kept for the next visit, as
+// long as the file has not changed.
+const std::vector<Entry>& parsedDescription(const std::string& file, const std::string& className) {
+  struct Cached {
+    std::filesystem::file_time_type time;
+    uintmax_t size = 0;
+    std::vector<Entry> entries;
+  };
+  static std::map<std::string, Cached> cache;
+  std::error_code ec;
+  auto time = std::filesystem::last_write_time(file, ec);
+  auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+  if (ec) throw Error("The stored description of " + className + " is missing: " + file);
+  auto it = cache.find(file);
+  if (it != cache.end() && it->second.time == time && it->second.size == size) return it->second.entries;
+  std::ifstream in(file);
+  if (!in) throw Error("The stored description of " + className + " is missing: " + file);
+  Cached& c = cache[file];
+  c = {time, size, parse(in, file)};
+  return c.entries;
+}
+
 }  // namespace
 
 void Form::load() {
   std::string file = resourceRoot() + "/forms/" + className_ + ".form";
-  std::ifstream in(file);
-  if (!in) throw Error("The stored description of " + className_ + " is missing: " + file);
-  auto entries = parse(in, file);
+  const auto& entries = parsedDescription(file, className_);
   if (entries.empty() || entries[0].kind != "form" || entries[0].name != className_)
     throw Error(file + ": the first line must be 'form " + className_ + "'");
   for (size_t i = 0; i < entries.size(); ++i) {

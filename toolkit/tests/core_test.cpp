@@ -110,6 +110,21 @@ TEST_F(Core, PressCapturesAndTheClickComesOnlyOnReleaseOverTheSameControl) {
   EXPECT_EQ(events[events.size() - 2], "click a");
 }
 
+TEST_F(Core, APictureRaisedByThePressDoesNotSwallowTheClick) {
+  d.run([&] {
+    auto* f = new LogForm;
+    auto* pressed = f->add<Image>("pressed", {10, 10, 50, 50});
+    pressed->sendToBack();
+    auto* step = f->add<Label>("step", {10, 10, 50, 50});
+    step->onMouseDown = [pressed](Component*, MouseButton, ShiftState, int, int) { pressed->bringToFront(); };
+    step->onClick = logClick("step");
+    pressed->onClick = logClick("pressed");
+    f->show();
+  });
+  d.click({30, 30});
+  EXPECT_EQ(events, std::vector<std::string>{"click step"});
+}
+
 TEST_F(Core, DoubleClickOrderAndTheSecondPressOfAReleasedScreen) {
   d.run([&] {
     auto* below = new LogForm("TBelow");
