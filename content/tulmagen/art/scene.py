@@ -367,10 +367,26 @@ class Scene:
             r = union([m.abs_rect for m in g])
             tone = text_tone(g[0])
             names = [m.name for m in g]
+            # A label draws its lines from its top: the band behind a
+            # one-line heading is centred on that line, not on the label.
+            line = self._line_height(g[0]) if len(g) == 1 else 0
+            one_line = 0 < line < r[3] < 2 * line
             if len(g) == 1 and tone == "dark" and r[1] < 48 and r[3] <= 48 and r[2] >= 120:
-                self.widgets.append(Widget("cartouche", (r[0] - 14, r[1] - 2, r[2] + 28, r[3] + 4), names))
+                h = line + 8 if one_line else r[3] + 4
+                self.widgets.append(Widget("cartouche", (r[0] - 14, r[1] - 4, r[2] + 28, h), names))
+            elif one_line:
+                # Wider than the label: its text may run to the label's ends.
+                self.widgets.append(Widget("panel", (r[0] - 6, r[1], r[2] + 12, line + 2), names, tone=tone))
             else:
                 self.widgets.append(Widget("panel", r, names, tone=tone))
+
+    def _line_height(self, c):
+        px = c.int("fontheight") if c.get("fontheight") is not None else 0
+        if not px and c.get("fontsize") is not None:
+            px = round(c.int("fontsize") * 96 / 72)
+        if not px or self.fonts is None:
+            return 0
+        return self.fonts.line_height(px, bool(c.flag("bold")))
 
     # ----- painting
     def widgets_in(self, rect, kinds=None):
