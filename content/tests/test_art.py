@@ -215,6 +215,74 @@ class ProjectForms(unittest.TestCase, PictureChecks):
                     self.assertTrue(np.array_equal(
                         np.asarray(load(self.res, form, form.by_name[name]).convert("RGB")), normal))
 
+    def form(self, name):
+        form = next((f for f in self.found if f.name == name), None)
+        if form is None:
+            self.skipTest(f"no stored form {name}")
+        return form
+
+    def test_letter_panel_shows_each_letter_button_and_its_lit_copy(self):
+        # The letter hotspots light themselves from the lit panel at their
+        # place on the letter panel; both must show a button there, the lit
+        # one different, and the lit panel must equal the unlit one away from
+        # the buttons.
+        form = self.form("Tfrm12")
+        panel, lit_panel = form.by_name["Image3"], form.by_name["Image1"]
+        unlit = np.asarray(load(self.res, form, panel).convert("RGB")).astype(int)
+        lit = np.asarray(load(self.res, form, lit_panel).convert("RGB")).astype(int)
+        self.assertEqual(unlit.shape, lit.shape)
+        px, py, _, _ = panel.abs_rect
+        letters = [c for c in form.controls if c.kind == "image" and not c.picture and 1 <= c.int("tag") <= 28]
+        self.assertEqual(sorted(c.int("tag") for c in letters), list(range(1, 29)))
+        near = np.zeros(unlit.shape[:2], bool)
+        faces = []
+        for c in letters:
+            x, y, w, h = c.abs_rect
+            x, y = x - px, y - py
+            with self.subTest(letter=c.int("tag")):
+                face, lit_face = unlit[y:y + h, x:x + w], lit[y:y + h, x:x + w]
+                self.assertEqual(face.shape[:2], (h, w))
+                self.assertGreater(face.std(axis=(0, 1)).max(), 12)
+                self.assertGreater(lit_face.std(axis=(0, 1)).max(), 12)
+                self.assertGreater(np.abs(lit_face - face).mean(), 20)
+            # The middle of the button, where its letter is.
+            faces.append(face[h // 4:h - h // 4, w // 4:w - w // 4][:14, :14])
+            near[max(0, y - 8):y + h + 8, max(0, x - 8):x + w + 8] = True
+        for i in range(len(faces)):
+            for j in range(i):
+                self.assertGreater(np.abs(faces[i] - faces[j]).max(), 40, (i + 1, j + 1))
+        self.assertTrue((~near).any())
+        self.assertEqual(np.abs(lit - unlit)[~near].max(), 0)
+
+    def test_pressed_arrows_cover_the_painted_arrow(self):
+        # Pressing a scroll arrow changes the artwork only inside the pressed
+        # picture shown over it.
+        from tulmagen.art import scene as S
+        fonts = draw.Fonts(util.font_dir())
+        checked = 0
+        for form in self.found:
+            art = painters.FormArt(form, fonts)
+            for base in [None] + art.bases:
+                scn = art.full_scene() if base is None else art.scene(base)
+                normal = np.asarray(art.render(scn).convert("RGB")).astype(int)
+                for w in scn.widgets:
+                    if w.kind != "arrow":
+                        continue
+                    pressed_pic = S.cover_picture(form, form.by_name[w.controls[0]].abs_rect, art.bases)
+                    if pressed_pic is None:
+                        continue
+                    with self.subTest(form=form.name, arrow=w.controls[0]):
+                        pressed = np.asarray(art.render(scn, pressed=(w,)).convert("RGB")).astype(int)
+                        bx, by, _, _ = scn.rect
+                        x, y, pw, ph = pressed_pic.abs_rect
+                        changed = np.abs(pressed - normal).sum(axis=2) > 0
+                        self.assertTrue(changed.any())
+                        changed[max(0, y - by):y - by + ph, max(0, x - bx):x - bx + pw] = False
+                        self.assertFalse(changed.any())
+                        checked += 1
+        if self.found:
+            self.assertGreater(checked, 0)
+
 
 class Resources(unittest.TestCase):
     @classmethod

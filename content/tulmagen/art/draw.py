@@ -223,6 +223,17 @@ class Fonts:
                                                   layout_engine=ImageFont.Layout.BASIC)
         return self._cache[key]
 
+    def line_height(self, px, bold=True):
+        """The height of one line of a label in the display font at px
+        pixels, as the program spaces it: Windows ascent plus descent."""
+        key = ("line", bold)
+        if key not in self._cache:
+            from fontTools.ttLib import TTFont
+            f = TTFont(os.path.join(self.dir, "rulo01b.ttf" if bold else "rulo01.ttf"))
+            self._cache[key] = (f["OS/2"].usWinAscent, f["OS/2"].usWinDescent, f["head"].unitsPerEm)
+        asc, desc, upem = self._cache[key]
+        return (asc * px + upem // 2) // upem + (desc * px + upem // 2) // upem
+
     def metrics(self, bold=True):
         if bold not in self._metrics:
             self._metrics[bold] = encode.Metrics(os.path.join(self.dir, "rulo01b.ttf" if bold else "rulo01.ttf"))

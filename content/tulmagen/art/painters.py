@@ -90,7 +90,10 @@ class FormArt:
         twin = self.lit_twin(c)
         if twin is not None:
             return twin
-        img = self.highlight(c)
+        # A picture that is dragged (a scroll thumb) is a widget of its own,
+        # never a cut of the scene it moves over.
+        dragged = c.get("OnMouseDown") and c.get("OnMouseMove")
+        img = None if dragged else self.highlight(c)
         if img is not None:
             return img
         return self.style.standalone(name, c, self)

@@ -48,14 +48,18 @@ def screen(form, res):
         for v in range(10):
             cell = 15 + v
             out.paste(sheet.crop((64 * cell, 0, 64 * (cell + 1), 480)), (64 * v, 0))
+    bases = S.base_pictures(form)
     for c in form.controls:
         if c is bg or c.kind != "image" or not c.picture or not c.visible or S.is_sheet(form, c):
             continue
         if bg is not None and c.z < bg.z:
             continue
-        # Highlights and pressed looks are raised only on hover or press.
-        if any(S.intersect(c.abs_rect, h.abs_rect) > 0 and S.area(c.abs_rect) < 2.5 * S.area(h.abs_rect)
-               for h in form.controls if S.is_hotspot_label(h)):
+        # Highlights and pressed looks are raised only on hover or press; a
+        # picture that hotspots lie on (a scroll track) and a thumb are shown.
+        dragged = c.get("OnMouseDown") and c.get("OnMouseMove")
+        if c not in bases and not dragged and any(
+                S.intersect(c.abs_rect, h.abs_rect) > 0 and S.area(c.abs_rect) < 2.5 * S.area(h.abs_rect)
+                for h in form.controls if S.is_hotspot_label(h)):
             continue
         img = _open(res, form, c.picture)
         x, y = c.abs_rect[:2]

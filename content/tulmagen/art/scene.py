@@ -55,6 +55,12 @@ def intersect(a, b):
     return max(0, x1 - x0) * max(0, y1 - y0)
 
 
+def intersection(a, b):
+    x0, y0 = max(a[0], b[0]), max(a[1], b[1])
+    x1, y1 = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return (x0, y0, max(0, x1 - x0), max(0, y1 - y0))
+
+
 def union(rects):
     x0 = min(r[0] for r in rects)
     y0 = min(r[1] for r in rects)
@@ -159,6 +165,19 @@ def base_pictures(form):
     return bases
 
 
+def cover_picture(form, rect, bases):
+    """The picture without events of its own that lies over a hotspot of about
+    its size (its raised highlight or its pressed look), or None."""
+    for c in form.controls:
+        if c.kind != "image" or not c.picture or clickable(c) or c in bases or is_sheet(form, c):
+            continue
+        r = c.abs_rect
+        if (intersect(r, rect) >= 0.6 * min(area(r), area(rect))
+                and 0.5 * area(rect) <= area(r) <= 2 * area(rect)):
+            return c
+    return None
+
+
 def base_for(form, rect, bases):
     """The smallest base picture holding the centre of rect that is clearly
     larger than rect."""
@@ -205,6 +224,13 @@ class Scene:
                 return False
         owner = base_for(self.form, c.abs_rect, bases)
         if self.full:
+            # A hotspot under a picture shown above the background (a
+            # scroll track's drag area) is not seen on the background.
+            bg_z = self.base.z if self.base is not None else -1
+            if owner is None and any(
+                    b is not self.base and b.visible and b.z > bg_z
+                    and intersect(b.abs_rect, c.abs_rect) >= 0.8 * area(c.abs_rect) for b in bases):
+                return False
             return owner is None or owner is self.base
         return owner is self.base
 
@@ -231,6 +257,11 @@ class Scene:
                     if w <= 26 and h >= 14:
                         narrow.append(c)
                     elif 28 <= w <= 100 and 28 <= h <= 100 and 0.55 <= w / h <= 1.8:
+                        # Inside its raised highlight, so that the lit copy
+                        # holds the whole button.
+                        lit = cover_picture(self.form, r, bases)
+                        if lit is not None:
+                            r = intersection(r, lit.abs_rect)
                         self.widgets.append(Widget("button", r, [c.name], icon="back"))
                     elif w >= 90 and 28 <= h <= 110:
                         self.widgets.append(Widget("cartouche", r, [c.name]))
@@ -266,10 +297,10 @@ class Scene:
             elif c.kind == "radio":
                 col = parse_colour(c.get("color")) or (225, 238, 246)
                 self.widgets.append(Widget("patch", (x - 2, y - 2, w + 4, h + 4), [c.name], colour=col))
-        self._bars(narrow)
+        self._bars(narrow, bases)
         self._text_areas(texts)
 
-    def _bars(self, narrow):
+    def _bars(self, narrow, bases):
         """Stacks of narrow hotspots are scroll bars: arrows at the ends,
         page-step zones between."""
         narrow = sorted(narrow, key=lambda c: (c.abs_rect[1]))
@@ -286,6 +317,10 @@ class Scene:
         for g in groups:
             rects = [m.abs_rect for m in g]
             track = union(rects)
+            if not self.full and self.rect[2] <= 30:
+                # On a track picture the bar is the picture's column.
+                track = intersection((self.rect[0], track[1], self.rect[2], track[3]), self.rect)
+            tx, tw = track[0], track[2]
             self.widgets.append(Widget("groove", track, [m.name for m in g], marks=None))
             # A hotspot that spans most of the bar (a thumb's drag area) is
             # only the groove.
@@ -303,7 +338,17 @@ class Scene:
                     kind, d = "arrow", "up" if i == 0 else "down"
                 else:
                     kind, d = "zone", "up" if (i - 1) < (n - 2) / 2 else "down"
-                self.widgets.append(Widget(kind, m.abs_rect, [m.name], direction=d))
+                # Steps span the bar's column; an arrow with a pressed look
+                # is painted inside that picture (in its column), so that the
+                # pressed picture covers the whole arrow.
+                x, y, w, h = m.abs_rect
+                r = intersection((tx, y, tw, h), track)
+                if kind == "arrow":
+                    pressed = cover_picture(self.form, m.abs_rect, bases)
+                    if pressed is not None:
+                        px, py, pw, ph = pressed.abs_rect
+                        r = intersection((px, y, pw, h), pressed.abs_rect)
+                self.widgets.append(Widget(kind, r, [m.name], direction=d))
 
     def _text_areas(self, texts):
         """Labels that show text get a panel behind them; stacked rows of one
@@ -322,10 +367,26 @@ class Scene:
             r = union([m.abs_rect for m in g])
             tone = text_tone(g[0])
             names = [m.name for m in g]
+            # A label draws its lines from its top: the band behind a
+            # one-line heading is centred on that line, not on the label.
+            line = self._line_height(g[0]) if len(g) == 1 else 0
+            one_line = 0 < line < r[3] < 2 * line
             if len(g) == 1 and tone == "dark" and r[1] < 48 and r[3] <= 48 and r[2] >= 120:
-                self.widgets.append(Widget("cartouche", (r[0] - 14, r[1] - 2, r[2] + 28, r[3] + 4), names))
+                h = line + 8 if one_line else r[3] + 4
+                self.widgets.append(Widget("cartouche", (r[0] - 14, r[1] - 4, r[2] + 28, h), names))
+            elif one_line:
+                # Wider than the label: its text may run to the label's ends.
+                self.widgets.append(Widget("panel", (r[0] - 6, r[1], r[2] + 12, line + 2), names, tone=tone))
             else:
                 self.widgets.append(Widget("panel", r, names, tone=tone))
+
+    def _line_height(self, c):
+        px = c.int("fontheight") if c.get("fontheight") is not None else 0
+        if not px and c.get("fontsize") is not None:
+            px = round(c.int("fontsize") * 96 / 72)
+        if not px or self.fonts is None:
+            return 0
+        return self.fonts.line_height(px, bool(c.flag("bold")))
 
     # ----- painting
     def widgets_in(self, rect, kinds=None):

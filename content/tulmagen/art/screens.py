@@ -26,6 +26,15 @@ class NameList(Style):
                 w.params["caption"] = catalog.ALPHABET[tag - 1]
                 w.params["px"] = 20
 
+    def paint_widget(self, img, w, box, state, scene):
+        # A lit letter turns to the light face with dark ink, so that the
+        # letter under the pointer stands out from its dark neighbours.
+        if w.kind == "spot" and state == W.LIT:
+            W.plate(img, box, w.params.get("caption"), state, self.theme, self.fonts, px=w.params.get("px"),
+                    light=True)
+        else:
+            super().paint_widget(img, w, box, state, scene)
+
     def field(self, scene):
         if scene.full:
             return super().field(scene)
