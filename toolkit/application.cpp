@@ -305,9 +305,20 @@ void Application::composeNow() {
   Rect d = desktopDirty_.intersect(frame_.bounds());
   desktopDirty_ = {};
   if (d.empty()) return;
-  frame_.fill(d, colors::black);
   TextEngine& te = TextEngine::instance();
-  for (Form* f : stack_) {
+  // Forms below one that covers the whole area are not seen.
+  size_t first = 0;
+  for (size_t i = stack_.size(); i-- > 0;) {
+    Form* f = stack_[i];
+    if (f->visible_ && !f->surface_.empty() && f->borderStyle == BorderStyle::None &&
+        f->frameRect().intersect(d) == d) {
+      first = i;
+      break;
+    }
+  }
+  if (first == 0) frame_.fill(d, colors::black);
+  for (size_t i = first; i < stack_.size(); ++i) {
+    Form* f = stack_[i];
     if (!f->visible_ || f->surface_.empty()) continue;
     Rect fr = f->frameRect();
     if (f->borderStyle == BorderStyle::Dialog) {

@@ -157,6 +157,13 @@ Bitmap& Image::editablePicture() {
   return const_cast<Bitmap&>(*picture_);
 }
 
+bool Image::opaqueOver(const Rect& r) const {
+  if (!picture_ || transparent) return false;
+  Rect shown = stretch ? rect_ : Rect{rect_.left, rect_.top, std::min(rect_.width, picture_->width()),
+                                      std::min(rect_.height, picture_->height())};
+  return shown.intersect(r) == r;
+}
+
 Canvas& Image::canvas() {
   if (!canvas_) canvas_ = std::make_unique<ImageCanvas>(this);
   return *canvas_;

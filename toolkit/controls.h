@@ -68,6 +68,8 @@ class Image : public Control {
   bool autoSize = false;
   void setTransparent(bool t) { transparent = t; invalidate(); }
   void setAutoSize(bool a);
+  // Whether the image paints every pixel of r (parent coordinates).
+  bool opaqueOver(const Rect& r) const;
 
   void paint(Painter& p) override;
 

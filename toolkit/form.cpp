@@ -174,7 +174,11 @@ bool Form::paintPending() {
   dirty_ = {};
   if (d.empty()) return false;
   Painter p{surface_, {0, 0}, d};
-  paint(p);
+  // A full-size background picture at the bottom hides the form's own colour.
+  auto order = paintOrder();
+  auto* back = order.empty() ? nullptr : dynamic_cast<Image*>(order.front());
+  bool covered = back && back->visible() && back->opaqueOver(d);
+  if (!covered) paint(p);
   paintTree(p, this);
   forEachCombo(this, [&](ComboBox* cb) { cb->paintDropDown(p); });
   Point o = clientOrigin();
