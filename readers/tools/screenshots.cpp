@@ -14,7 +14,7 @@
 #include "readers/title_list.h"
 #include "readers/uni12.h"
 #include "shell/Kova1.h"
-#include "shell/main.h"
+#include "shell/tools/shots.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
 #include "toolkit/driver.h"
@@ -22,25 +22,10 @@
 
 namespace {
 
-std::filesystem::path out;
-int failures = 0;
+shots::Session session;
 
-void shot(tk::TestDriver& d, const std::string& name) {
-  const std::string path = (out / (name + ".png")).string();
-  if (d.saveFrame(path)) {
-    std::printf("%s\n", path.c_str());
-  } else {
-    std::fprintf(stderr, "could not write %s\n", path.c_str());
-    ++failures;
-  }
-}
-
-bool expectTop(tk::TestDriver& d, const std::string& name) {
-  if (d.activeName() == name) return true;
-  std::fprintf(stderr, "expected %s on top, found %s\n", name.c_str(), d.activeName().c_str());
-  ++failures;
-  return false;
-}
+void shot(tk::TestDriver&, const std::string& name) { session.shot(name); }
+bool expectTop(tk::TestDriver&, const std::string& name) { return session.expectActive(name); }
 
 void tap(tk::TestDriver& d, const std::string& form, const std::string& control) {
   d.click(form, control);
@@ -113,20 +98,13 @@ void road(tk::TestDriver& d, int tile, const std::string& menu, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <content folder> <resource folder> <output folder>\n", argv[0]);
-    return 2;
-  }
-  out = std::filesystem::absolute(argv[3]);
-  std::filesystem::create_directories(out);
-  tk::setResourceRoot(std::filesystem::absolute(argv[2]).string());
-  tk::TestDriver d(argv[1]);
-  d.start([] { tulmaMain(); });
+  if (!session.start(argc, argv)) return 2;
+  tk::TestDriver& d = *session.driver;
   d.advance(500);
   d.key(tk::keys::Escape);
   d.advance(100);
   while (!d.boxes().empty()) d.dismissBox();
-  if (!expectTop(d, "fkova1")) return 1;
+  if (!expectTop(d, "fkova1")) return session.finish(false);
 
   road(d, 6, "frm11", "Image2", "frm12", "Tfrm12-set1", 0, 3, "frm13");
   road(d, 6, "frm11", "Image7", "frm12", "Tfrm12-set2", 3, 2, "frm13");
@@ -156,5 +134,5 @@ int main(int argc, char** argv) {
   }
 
   for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
-  return failures == 0 ? 0 : 1;
+  return session.finish();
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "shell/Kova1.h"
-#include "shell/main.h"
+#include "shell/tools/shots.h"
 #include "shell/sections.h"
 #include "shell/uni49.h"
 #include "toolkit/application.h"
@@ -16,25 +16,7 @@
 
 namespace {
 
-std::filesystem::path out;
-int failures = 0;
-
-void shot(tk::TestDriver& d, const std::string& name) {
-  std::string path = (out / (name + ".png")).string();
-  if (d.saveFrame(path)) {
-    std::printf("%s\n", path.c_str());
-  } else {
-    std::fprintf(stderr, "could not write %s\n", path.c_str());
-    ++failures;
-  }
-}
-
-void expectActive(tk::TestDriver& d, const std::string& name) {
-  if (d.activeName() != name) {
-    std::fprintf(stderr, "expected %s on top, found %s\n", name.c_str(), d.activeName().c_str());
-    ++failures;
-  }
-}
+shots::Session session;
 
 void clickTile(tk::TestDriver& d, int tag) {
   tk::Label* tile = fkova1->tiles[size_t(tag - 1)];
@@ -44,45 +26,38 @@ void clickTile(tk::TestDriver& d, int tag) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <content folder> <resource folder> <output folder>\n", argv[0]);
-    return 2;
-  }
-  out = std::filesystem::absolute(argv[3]);
-  std::filesystem::create_directories(out);
-  tk::setResourceRoot(std::filesystem::absolute(argv[2]).string());
-  tk::TestDriver d(argv[1]);
-  d.start([] { tulmaMain(); });
+  if (!session.start(argc, argv)) return 2;
+  tk::TestDriver& d = *session.driver;
 
   d.advance(100);
   d.advance(400);
-  shot(d, "intro");
+  session.shot("intro");
   d.key(tk::keys::Escape);
   d.advance(100);
-  expectActive(d, "fkova1");
+  session.expectActive("fkova1");
   d.advance(1500);
   d.moveTo({600, 470});
-  shot(d, "main-menu");
+  session.shot("main-menu");
 
   clickTile(d, 6);
-  expectActive(d, "frm11");
+  session.expectActive("frm11");
   d.advance(1);
   d.advance(2000);
-  shot(d, "section-Tfrm11");
+  session.shot("section-Tfrm11");
   d.key(tk::keys::Escape);
   d.advance(1000);
 
   clickTile(d, 1);
-  expectActive(d, "frm41");
+  session.expectActive("frm41");
   d.advance(1);
   d.advance(3000);
-  shot(d, "section-Tfrm41");
+  session.shot("section-Tfrm41");
 
   d.click("frm41", "Image15");
-  expectActive(d, "frm49");
+  session.expectActive("frm49");
   tk::Image* book = frm49->books[6];
   d.moveTo(book->clientToScreen({book->width() / 2, book->height() / 2}));
-  shot(d, "shelf-lit-book");
+  session.shot("shelf-lit-book");
   d.key(tk::keys::Escape);
   d.advance(1000);
   d.key(tk::keys::Escape);
@@ -90,21 +65,22 @@ int main(int argc, char** argv) {
 
   d.moveTo({550, 30});
   d.click({550, 30});
-  expectActive(d, "fabout");
+  session.expectActive("fabout");
   d.advance(1);
   d.advance(10);
   d.advance(3000);
   d.moveTo({300, 420});
-  shot(d, "about");
+  session.shot("about");
   d.key(tk::keys::Escape);
   d.advance(1000);
 
   d.moveTo({230, 200});  // over the background: no highlight stays up
   d.click({320, 40});
-  expectActive(d, "frm22");
-  shot(d, "credits-card");
+  session.expectActive("frm22");
+  session.shot("credits-card");
   d.key(tk::keys::Escape);
   d.key(tk::keys::Escape);
   for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
-  return failures == 0 && d.finished() ? 0 : 1;
+  bool ended = d.finished();
+  return session.finish(ended);
 }

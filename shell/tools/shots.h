@@ -1,0 +1,64 @@
+#pragma once
+// What the screenshot tools share: the program run in the headless driver on
+// a content folder with its artwork, PNGs written to an output folder, and a
+// count of what went wrong on the way.
+//
+//   <tool> <content folder> <resource folder> <output folder>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "shell/main.h"
+#include "toolkit/application.h"
+#include "toolkit/driver.h"
+
+namespace shots {
+
+struct Session {
+  std::filesystem::path out;
+  std::unique_ptr<tk::TestDriver> driver;
+  int failures = 0;
+
+  // Reads the arguments and starts the program; false (after a usage line)
+  // when they are not right.
+  bool start(int argc, char** argv) {
+    if (argc != 4) {
+      std::fprintf(stderr, "usage: %s <content folder> <resource folder> <output folder>\n", argv[0]);
+      return false;
+    }
+    out = std::filesystem::absolute(argv[3]);
+    std::filesystem::create_directories(out);
+    tk::setResourceRoot(std::filesystem::absolute(argv[2]).string());
+    driver = std::make_unique<tk::TestDriver>(argv[1]);
+    driver->start([] { tulmaMain(); });
+    return true;
+  }
+
+  void shot(const std::string& name) {
+    std::string path = (out / (name + ".png")).string();
+    if (driver->saveFrame(path)) {
+      std::printf("%s\n", path.c_str());
+    } else {
+      std::fprintf(stderr, "could not write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+
+  // Ends the program and the driver (before the process's statics go) and
+  // gives the tool's exit code.
+  int finish(bool ok = true) {
+    driver.reset();
+    return ok && failures == 0 ? 0 : 1;
+  }
+
+  bool expectActive(const std::string& name) {
+    if (driver->activeName() == name) return true;
+    std::fprintf(stderr, "expected %s on top, found %s\n", name.c_str(), driver->activeName().c_str());
+    ++failures;
+    return false;
+  }
+};
+
+}  // namespace shots
