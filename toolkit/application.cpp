@@ -348,7 +348,28 @@ void Application::composeNow() {
     frame_.frame(hr, colors::black, 1, d);
     te.drawTextUtf8(frame_, hr.intersect(d), hr.left + 4, hr.top + 2, hf, hintText_);
   }
+  // Where the window system cannot show our cursors, the frame carries them.
+  if (!backend_->drawsCursor()) {
+    auto it = cursorTable_.find(currentCursor_);
+    if (it != cursorTable_.end()) {
+      const CursorShape& c = it->second;
+      frame_.copyTransparent(c.image, c.image.bounds(), {pointer_.x - c.hotspot.x, pointer_.y - c.hotspot.y}, d,
+                             c.transparent);
+    }
+  }
   backend_->present(frame_, d);
+}
+
+void Application::movePointer(Point p) {
+  if (!backend_->drawsCursor() && p != pointer_) {
+    auto it = cursorTable_.find(currentCursor_);
+    if (it != cursorTable_.end()) {
+      const CursorShape& c = it->second;
+      for (Point q : {pointer_, p})
+        invalidateDesktop({q.x - c.hotspot.x, q.y - c.hotspot.y, c.image.width(), c.image.height()});
+    }
+  }
+  pointer_ = p;
 }
 
 void Application::paintAndPresent() {
@@ -465,7 +486,7 @@ void Application::dispatch(const InputEvent& ev) {
 }
 
 void Application::setCursorPos(Point desktop) {
-  pointer_ = desktop;
+  movePointer(desktop);
   backend_->warpPointer(desktop);
   post([this, desktop] { routeMouseMove(desktop, 0); });
 }
@@ -473,6 +494,7 @@ void Application::setCursorPos(Point desktop) {
 void Application::updateCursor(Control* under) {
   int c = under ? under->cursor : cursors::Default;
   if (c == currentCursor_) return;
+  if (!backend_->drawsCursor()) invalidateDesktop({pointer_.x - 32, pointer_.y - 32, 64, 64});
   currentCursor_ = c;
   auto it = cursorTable_.find(c);
   backend_->setCursor(it != cursorTable_.end() ? &it->second : nullptr, c == cursors::Hand);
@@ -490,7 +512,7 @@ void Application::updateHint(Control* under) {
 }
 
 void Application::routeMouseMove(Point pos, ShiftState s) {
-  pointer_ = pos;
+  movePointer(pos);
   Control* target = capture_.get();
   Point local;
   if (target) {

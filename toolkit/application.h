@@ -154,6 +154,7 @@ class Application {
   void routeKeyDown(int key, ShiftState s);
   void routeChar(int ch);
   void updateCursor(Control* under);
+  void movePointer(Point p);
   void updateHint(Control* under);
   Form* inputForm() const;
 

@@ -148,6 +148,7 @@ class SdlBackend : public Backend {
       if (it == cursors_.end()) {
         c = makeCursor(*shape);
         cursors_[key] = c;
+        if (!c) cursorsWork_ = false;
       } else {
         c = it->second;
       }
@@ -160,6 +161,10 @@ class SdlBackend : public Backend {
     }
     if (c) SDL_SetCursor(c);
   }
+
+  // Drivers without cursor support (dummy, offscreen) leave the cursor to
+  // the toolkit's frame.
+  bool drawsCursor() const override { return cursorsWork_; }
 
   void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
 
@@ -269,6 +274,7 @@ class SdlBackend : public Backend {
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   bool polling_ = false;
+  bool cursorsWork_ = true;
   Point warped_;
   bool hasWarp_ = false;
 };

@@ -8,6 +8,7 @@
 #include "toolkit/application.h"
 #include "toolkit/driver.h"
 #include "toolkit/files.h"
+#include "toolkit/headless/headless_backend.h"
 
 using namespace tk;
 
@@ -412,6 +413,42 @@ TEST(Files, LineReaderErrorsAndEndOfFileMark) {
   } catch (const Error& e) {
     EXPECT_STREQ(e.what(), "File not found");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop whose window system shows no cursors of the program's own.
+struct NoCursorBackend : HeadlessBackend {
+  using HeadlessBackend::HeadlessBackend;
+  bool drawsCursor() const override { return false; }
+};
+
+TEST(Cursor, TheFrameCarriesTheCursorWhereTheWindowSystemCannot) {
+  Application::reset(std::make_unique<NoCursorBackend>(Size{640, 480}));
+  app().setCursorShape(2, CursorShape{Bitmap(4, 4, colors::red), {1, 1}, colors::fuchsia});
+  auto* f = new Form("TCursor");
+  f->color = colors::black;
+  auto* l = f->create<Label>("hot");
+  l->setParent(f);
+  l->setBounds({50, 50, 200, 200});
+  l->transparent = true;
+  l->cursor = 2;
+  f->show();
+  InputEvent move;
+  move.kind = InputEvent::Kind::MouseMove;
+  move.pos = {100, 100};
+  app().dispatch(move);
+  app().paintAndPresent();
+  EXPECT_EQ(app().frame().colorAt(99, 99), colors::red);
+  EXPECT_EQ(app().frame().colorAt(102, 102), colors::red);
+  EXPECT_EQ(app().frame().colorAt(103, 103), colors::black);
+  move.pos = {400, 400};  // off the hotspot: the default cursor, ours gone
+  app().dispatch(move);
+  app().paintAndPresent();
+  EXPECT_EQ(app().frame().colorAt(100, 100), colors::black);
+  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 
 }  // namespace
