@@ -209,14 +209,12 @@ Form* Application::formByName(const std::string& name) const {
 }
 
 void Application::run() {
-  running_ = true;
   if (mainForm_) {
     mainForm_->show();
     // The main form is activated when first shown even when it takes no input.
     activate(mainForm_);
   }
   while (!terminated_) processMessages(true);
-  running_ = false;
 }
 
 int Application::runModal(Form* f) {
@@ -278,7 +276,6 @@ void Application::freeReleased() {
 
 void Application::addTimer(Timer* t) { timers_.push_back(t); }
 void Application::removeTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
-void Application::timerChanged(Timer*) {}
 
 bool Application::runDueTimers() {
   uint64_t t = now();
@@ -527,10 +524,7 @@ void Application::routeMouseMove(Point pos, ShiftState s) {
   }
   updateHint(target);
   guard([&] { target->mouseMove(s, local.x, local.y); });
-  if (capture_ || true) {
-    Control* under = capture_.get() ? capture_.get() : target;
-    updateCursor(under);
-  }
+  updateCursor(capture_.get() ? capture_.get() : target);
 }
 
 void Application::routeMouseDown(Point pos, MouseButton b, ShiftState s) {
@@ -627,7 +621,6 @@ void Application::routeKeyDown(int key, ShiftState s) {
   if (!target) target = f;
   int k = key;
   guard([&] { target->keyDown(k, s); });
-  lastKeyConsumed_ = k == 0;
   if (k == keys::Tab && target != f && f->focused() == target && !f->released_) f->focusNext(s & ssShift);
 }
 
@@ -639,8 +632,6 @@ void Application::routeChar(int ch) {
   int k = ch;
   guard([&] { target->keyPress(k); });
 }
-
-void Application::controlDestroyed(Control*) {}
 
 // ------------------------------------------------------------ cursors
 

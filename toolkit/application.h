@@ -122,8 +122,6 @@ class Application {
   void activateTopmost();
   void addTimer(Timer* t);
   void removeTimer(Timer* t);
-  void timerChanged(Timer* t);
-  void controlDestroyed(Control* c);
   void invalidateDesktop(const Rect& r);
   int runModal(Form* f);
 
@@ -173,7 +171,6 @@ class Application {
   std::deque<Posted> posted_;
   std::vector<Form*> toFree_;
   bool terminated_ = false;
-  bool running_ = false;
   Point pointer_;
   Weak<Control> capture_;
   MouseButton captureButton_ = MouseButton::Left;
@@ -185,7 +182,6 @@ class Application {
     Point pos;
     bool swallowRelease = false;
   } lastPress_;
-  bool lastKeyConsumed_ = false;
   std::map<int, CursorShape> cursorTable_;
   int currentCursor_ = cursors::Default;
   Bitmap frame_;

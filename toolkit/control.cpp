@@ -51,7 +51,6 @@ class AreaCanvas : public Canvas {
 Control::Control(Form* owner, std::string name) : Component(owner, std::move(name)) {}
 
 Control::~Control() {
-  if (Application* a = &app()) a->controlDestroyed(this);
   for (Control* ch : children_) ch->parent_ = nullptr;
   if (parent_) {
     auto& v = parent_->children_;

@@ -126,12 +126,10 @@ class Form : public Control {
   Bitmap surface_;
   Rect dirty_;
   Weak<Control> focused_;
-  Point desktopPos_;
   bool placed_ = false;
   bool everShown_ = false;
   bool released_ = false;
   bool modal_ = false;
-  bool shownFlag_ = false;
 };
 
 }  // namespace tk

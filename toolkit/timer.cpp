@@ -16,14 +16,12 @@ void Timer::restart() { due_ = app().now() + uint64_t(interval_ > 0 ? interval_ 
 void Timer::setInterval(int ms) {
   interval_ = ms;
   restart();
-  app().timerChanged(this);
 }
 
 void Timer::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
   if (e) restart();
-  app().timerChanged(this);
 }
 
 }  // namespace tk
