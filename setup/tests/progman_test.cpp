@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,6 +135,8 @@ struct HardName {
   bool installed;              // whether an entry can be written
   std::string program = "tulma";
 };
+
+void PrintTo(const HardName& h, std::ostream* os) { *os << h.label; }
 
 std::vector<HardName> hardNames() {
   std::string longName;
