@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "toolkit/application.h"
@@ -232,9 +231,18 @@ std::vector<std::string> listedDesktopFiles(const fs::path& mergeFile) {
   std::vector<std::string> files;
   std::string text;
   if (!readFile(mergeFile, text)) return files;
-  static const std::regex filename("<Filename>([A-Za-z0-9._-]+\\.desktop)</Filename>");
-  for (std::sregex_iterator it(text.begin(), text.end(), filename), end; it != end; ++it)
-    files.push_back((*it)[1].str());
+  const std::string open = "<Filename>", close = "</Filename>";
+  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    size_t start = at + open.size(), end = text.find(close, start);
+    if (end == std::string::npos) break;
+    std::string name = text.substr(start, end - start);
+    // Only names the menu tool itself writes (and XML needs no escapes for).
+    bool plain = name.size() > 8 && name.compare(name.size() - 8, 8, ".desktop") == 0;
+    for (char c : name)
+      plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_' || c == '-');
+    if (plain) files.push_back(name);
+  }
   return files;
 }
 
