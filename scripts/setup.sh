@@ -12,7 +12,8 @@ packages=(
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core
   python3 python3-fonttools python3-pil python3-numpy
   ffmpeg
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
+  clang libclang-rt-dev
 )
 
 missing=()
