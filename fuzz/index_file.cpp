@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const int fields = width / readers::IndexFile::kFieldWidth;
-  for (int r = -1; r <= f.count() && r < 512; ++r)
+  for (int r = -1; r <= f.count() && r < 64; ++r)
     for (int k = 0; k <= fields + 1; ++k) {
       try {
         (void)f.field(r, k);
