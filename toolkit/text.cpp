@@ -328,7 +328,10 @@ struct TextEngine::Impl {
         FT_Outline_Translate(&s->outline, strength / 2, 0);
       }
       g->advance = int((s->advance.x + 32) >> 6) + extra;
-      if (FT_Render_Glyph(s, FT_RENDER_MODE_NORMAL) == 0 && s->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+      // A glyph that renders to no pixels (a damaged font may give a bitmap
+      // of no width, or none at all) keeps no coverage.
+      if (FT_Render_Glyph(s, FT_RENDER_MODE_NORMAL) == 0 && s->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY &&
+          s->bitmap.buffer && s->bitmap.width > 0 && s->bitmap.rows > 0) {
         const FT_Bitmap& b = s->bitmap;
         g->left = s->bitmap_left;
         g->top = s->bitmap_top;
