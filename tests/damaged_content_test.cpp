@@ -20,8 +20,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "readers/title_lists/title_list.h"
@@ -229,10 +229,24 @@ std::string caseName(const Case& c) {
 
 // The messages of the platform's errors that a damaged file may bring.
 bool platformError(const std::string& m) {
-  static const std::regex kinds(
-      "Cannot open file \"[^\"]*\"\\. .+|'[\\s\\S]*' is not a valid integer value|Range check error|"
-      "Integer overflow|File not found|I/O error [0-9]+|No MCI device open|Cannot play media file \"[^\"]*\"\\. .+");
-  return std::regex_match(m, kinds);
+  auto startsWith = [&](std::string_view p) { return m.size() >= p.size() && m.compare(0, p.size(), p) == 0; };
+  auto endsWith = [&](std::string_view p) {
+    return m.size() >= p.size() && m.compare(m.size() - p.size(), p.size(), p) == 0;
+  };
+  if (m == "Range check error" || m == "Integer overflow" || m == "File not found" || m == "No MCI device open")
+    return true;
+  if (startsWith("I/O error ")) {
+    const std::string code = m.substr(10);
+    return !code.empty() && code.find_first_not_of("0123456789") == std::string::npos;
+  }
+  if (startsWith("'") && endsWith("' is not a valid integer value")) return true;
+  // A file error: the quoted name without quotes in it, then a reason.
+  for (std::string_view p : {"Cannot open file \"", "Cannot play media file \""}) {
+    if (!startsWith(p)) continue;
+    const size_t close = m.find("\". ", p.size());
+    return close != std::string::npos && m.find('"', p.size()) == close && close + 3 < m.size();
+  }
+  return false;
 }
 
 // A content folder of links to the demonstration content, the file under
