@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -211,6 +212,9 @@ struct Case {
   DataFile file;
   Damage damage;
 };
+
+std::string caseName(const Case& c);
+void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
 
 std::vector<Case> allCases() {
   std::vector<Case> out;
