@@ -12,8 +12,9 @@ packages=(
   fonts-hosny-amiri fonts-noto-core fonts-dejavu-core
   python3 python3-fonttools python3-pil python3-numpy
   ffmpeg
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
   xdg-utils desktop-file-utils libglib2.0-dev
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -38,14 +38,27 @@ void RaisedHighlight::lower() {
 }
 
 void SwappedHighlight::hover() {
-  if (*flag_) return;
-  image_->loadFromFile(hovered_);
+  if (*flag_ || hoveredFailed_) return;
+  try {
+    image_->loadFromFile(hovered_);
+  } catch (...) {
+    hoveredFailed_ = true;
+    throw;
+  }
   *flag_ = true;
 }
 
 void SwappedHighlight::restore() {
   if (!*flag_) return;
-  image_->loadFromFile(normal_);
+  if (!normalFailed_) {
+    try {
+      image_->loadFromFile(normal_);
+    } catch (...) {
+      normalFailed_ = true;
+      *flag_ = false;
+      throw;
+    }
+  }
   *flag_ = false;
 }
 

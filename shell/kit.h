@@ -149,7 +149,11 @@ class RaisedHighlight {
 
 // HoverHighlight, swapped form: the hotspot's own picture is reloaded from
 // the hovered or the normal picture file. A file that cannot be loaded raises
-// the file error; the picture and the flag then stay as they were.
+// the file error once; the picture stays as it was and that file is not
+// tried again by this screen, so the error box cannot come back on every
+// move and take the clicks meant for the hotspot. A hovered picture that
+// failed leaves the highlight off; a normal picture that failed still
+// lowers the flag.
 class SwappedHighlight {
  public:
   SwappedHighlight() = default;
@@ -163,6 +167,7 @@ class SwappedHighlight {
   tk::Image* image_ = nullptr;
   bool* flag_ = nullptr;
   std::string hovered_, normal_;
+  bool hoveredFailed_ = false, normalFailed_ = false;
 };
 
 // SpotLight: picture-less hotspots over a background that shows the unlit

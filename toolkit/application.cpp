@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "toolkit/files.h"
 #include "toolkit/picture.h"
 #include "toolkit/text.h"
 
@@ -650,7 +651,7 @@ int Application::loadCursorResources() {
     CursorShape shape{*pic, {0, 0}, colors::fuchsia};
     std::string hot;
     std::string hotPath = base + ".hotspot";
-    if (std::FILE* fh = std::fopen(hotPath.c_str(), "r")) {
+    if (std::FILE* fh = openHostFile(hotPath)) {
       int x = 0, y = 0;
       if (std::fscanf(fh, "%d %d", &x, &y) == 2) shape.hotspot = {x, y};
       std::fclose(fh);

@@ -1,8 +1,9 @@
 #include "toolkit/files.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cerrno>
@@ -89,32 +90,54 @@ std::string currentDirectory() {
   return cwd ? std::string(cwd.get()) : std::string();
 }
 
-bool readWholeFile(std::string_view name, std::string& out) {
-  std::string path = hostPath(name);
+std::FILE* openHostFile(const std::string& path) {
+  // Non-blocking, so that a pipe without a writer cannot hold the program;
+  // only regular files are read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    ::close(fd);
+    errno = err;
+    return nullptr;
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    int err = errno;
+    ::close(fd);
+    errno = err;
+  }
+  return f;
+}
+
+bool readHostFile(const std::string& path, std::string& out) {
+  out.clear();
+  errno = 0;
+  std::FILE* f = openHostFile(path);
+  if (!f) {
+    if (!errno) errno = ENOENT;
     return false;
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
   bool ok = !std::ferror(f);
   int err = errno;
   std::fclose(f);
-  if (!ok) errno = err ? err : EIO;
+  if (!ok) {
+    out.clear();
+    errno = err ? err : EIO;
+  }
   return ok;
 }
 
+bool readWholeFile(std::string_view name, std::string& out) { return readHostFile(hostPath(name), out); }
+
 bool RawFile::open(std::string_view name) {
-  std::string path = hostPath(name);
-  struct stat st;
-  f_.reset();
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  f_.reset(std::fopen(path.c_str(), "rb"));
+  f_.reset(openHostFile(hostPath(name)));
   return f_ != nullptr;
 }
 
@@ -136,6 +159,8 @@ std::string RawFile::read(int64_t offset, int64_t count) const {
   if (std::fseek(f_.get(), long(offset), SEEK_SET) != 0) return out;
   out.resize(size_t(count));
   size_t n = std::fread(out.data(), 1, size_t(count), f_.get());
+  // A read that fails part way gives what came before the failure.
+  std::clearerr(f_.get());
   out.resize(n);
   return out;
 }
@@ -143,7 +168,12 @@ std::string RawFile::read(int64_t offset, int64_t count) const {
 LineReader::LineReader(std::string_view name) {
   std::string path = hostPath(name);
   if (!exists(path)) throw FileNotFound();
-  if (!readWholeFile(name, data_)) throw InOutError(errno == EISDIR ? 5 : (errno ? errno : 5));
+  if (!readHostFile(path, data_)) {
+    // A folder, a device or a file the system refuses is the runtime's
+    // "access denied" (5); other failures keep the system's number.
+    const int err = errno;
+    throw InOutError(err == EISDIR || err == EACCES || err == 0 ? 5 : err);
+  }
   size_t eofMark = data_.find('\x1a');
   if (eofMark != std::string::npos) data_.resize(eofMark);
 }

@@ -25,6 +25,13 @@ std::string currentDirectory();
 
 // Reads a whole file; false when it cannot be opened or read (errno is kept).
 bool readWholeFile(std::string_view name, std::string& out);
+// The same by host path. Only regular files are read: a folder fails with
+// EISDIR, a device, pipe or socket with EACCES, without ever waiting on it.
+// Nothing in this layer raises.
+bool readHostFile(const std::string& path, std::string& out);
+// Opens a host path for reading under the same rule; the stream or null
+// (errno is kept).
+std::FILE* openHostFile(const std::string& path);
 
 // A file opened read-only and shared, read by byte ranges. Nothing here
 // raises: a file that did not open reads as empty.

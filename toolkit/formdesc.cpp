@@ -1,11 +1,11 @@
 // Loading a stored form description (see FORMS.md).
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "toolkit/application.h"
+#include "toolkit/files.h"
 #include "toolkit/form.h"
 #include "toolkit/media.h"
 #include "toolkit/picture.h"
@@ -375,8 +375,9 @@ const std::vector<Entry>& parsedDescription(const std::string& file, const std::
   if (ec) throw Error("The stored description of " + className + " is missing: " + file);
   auto it = cache.find(file);
   if (it != cache.end() && it->second.time == time && it->second.size == size) return it->second.entries;
-  std::ifstream in(file);
-  if (!in) throw Error("The stored description of " + className + " is missing: " + file);
+  std::string text;
+  if (!readHostFile(file, text)) throw Error("The stored description of " + className + " is missing: " + file);
+  std::istringstream in(text);
   Cached& c = cache[file];
   c = {time, size, parse(in, file)};
   return c.entries;

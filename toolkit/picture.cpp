@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -31,32 +32,94 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-bool readAll(const std::string& path, std::string& out, int& err) {
-  errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    err = errno ? errno : ENOENT;
-    return false;
+// The largest picture decoded: far above the largest the program shows (a
+// few megabytes), far below what a garbled header could make the decoder
+// allocate (a 29-byte file may claim 60000 by 60000 pixels).
+constexpr int64_t kMaxSide = 16384;
+constexpr int64_t kMaxPixels = int64_t(4096) * 4096;
+
+uint32_t le16(const std::string& d, size_t at) {
+  return uint32_t(uint8_t(d[at])) | uint32_t(uint8_t(d[at + 1])) << 8;
+}
+uint32_t le32(const std::string& d, size_t at) { return le16(d, at) | le16(d, at + 2) << 16; }
+uint32_t be16(const std::string& d, size_t at) { return uint32_t(uint8_t(d[at])) << 8 | uint8_t(d[at + 1]); }
+
+bool sizeIsSane(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
+// A Windows bitmap's header against the file: the stated size within the
+// bound and, for uncompressed pixels, every row inside the file. Run-length
+// data can stand for any size, so only the bound holds it.
+bool bitmapHeaderFits(const std::string& d) {
+  if (d.size() < 18) return false;
+  const uint32_t headerSize = le32(d, 14);
+  if (headerSize != 12 && headerSize < 16) return false;
+  if (d.size() < 14 + uint64_t(headerSize) || (headerSize >= 16 && d.size() < 14 + 40)) return false;
+  int64_t width, height;
+  uint32_t bits, compression = 0;
+  if (headerSize == 12) {
+    width = le16(d, 18);
+    height = le16(d, 20);
+    bits = le16(d, 24);
+  } else {
+    width = int32_t(le32(d, 18));
+    height = int32_t(le32(d, 22));
+    if (height < 0) height = -height;  // top-down rows
+    bits = le16(d, 28);
+    compression = le32(d, 30);
   }
-  out.clear();
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool failed = std::ferror(f) != 0;
-  err = failed ? (errno ? errno : EIO) : 0;
-  std::fclose(f);
-  return !failed;
+  if (!sizeIsSane(width, height)) return false;
+  switch (bits) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return false;
+  }
+  if (compression == 1 || compression == 2) return compression == 1 ? bits == 8 : bits == 4;
+  const uint64_t offset = le32(d, 10) ? le32(d, 10) : 14 + uint64_t(headerSize);
+  const uint64_t stride = (uint64_t(width) * bits + 31) / 32 * 4;
+  const uint64_t lastRow = (uint64_t(width) * bits + 7) / 8;
+  return offset + stride * uint64_t(height - 1) + lastRow <= d.size();
+}
+
+// A JPEG's frame header (the first start-of-frame marker) within the bound.
+bool jpegHeaderFits(const std::string& d) {
+  size_t i = 2;  // after the start of image
+  while (i + 4 <= d.size()) {
+    if (uint8_t(d[i]) != 0xFF) return false;
+    const uint8_t marker = uint8_t(d[i + 1]);
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      i += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return false;  // no frame before the scan
+    const uint32_t length = be16(d, i + 2);
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 8 || i + 9 > d.size()) return false;
+      return sizeIsSane(be16(d, i + 7), be16(d, i + 5));
+    }
+    if (length < 2) return false;
+    i += 2 + length;
+  }
+  return false;
 }
 
 // Decodes a BMP or JPEG file held in memory; only those two kinds are
 // pictures here, whatever else the decoder library could read.
 SurfacePtr decode(const std::string& data) {
+  if (data.size() > size_t(INT32_MAX)) return nullptr;
   std::unique_ptr<SDL_RWops, RWCloser> rw(SDL_RWFromConstMem(data.data(), int(data.size())));
   if (!rw) return nullptr;
   const char* type = nullptr;
   if (IMG_isBMP(rw.get())) {
+    if (!bitmapHeaderFits(data)) return nullptr;
     type = "BMP";
   } else if (IMG_isJPG(rw.get())) {
+    if (!jpegHeaderFits(data)) return nullptr;
     type = "JPG";
   } else {
     return nullptr;
@@ -106,16 +169,19 @@ std::shared_ptr<Bitmap> toBitmap(SDL_Surface* surface) {
 // Loads the file at path; errors name the file as the caller knows it.
 PicturePtr load(const std::string& path, std::string_view shownName) {
   std::string data;
-  int err = 0;
-  if (!readAll(path, data, err)) throw FileOpenError(shownName, systemReason(err));
+  if (!readHostFile(path, data)) throw FileOpenError(shownName, systemReason(errno));
+  return decodePicture(data, shownName);
+}
+
+}  // namespace
+
+PicturePtr decodePicture(const std::string& data, std::string_view shownName) {
   SurfacePtr surface = decode(data);
   if (!surface) throw FileOpenError(shownName, kNotAPicture);
   std::shared_ptr<Bitmap> bmp = toBitmap(surface.get());
   if (!bmp) throw FileOpenError(shownName, kNotAPicture);
   return bmp;
 }
-
-}  // namespace
 
 PicturePtr loadPictureFile(std::string_view name) { return load(hostPath(name), name); }
 

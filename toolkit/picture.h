@@ -2,6 +2,7 @@
 // Pictures loaded from files: Windows bitmaps of every kind and JPEG.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "toolkit/bitmap.h"
@@ -13,6 +14,10 @@ using PicturePtr = std::shared_ptr<const Bitmap>;
 // Loads a picture by a program file name ("data1\picture.bmp"); raises
 // FileOpenError naming the file when it is missing or cannot be decoded.
 PicturePtr loadPictureFile(std::string_view name);
+// Decodes a picture held in memory, named in errors as shownName. A header
+// whose stated size is past a sane bound or past the data is refused before
+// anything is allocated for it.
+PicturePtr decodePicture(const std::string& data, std::string_view shownName);
 // Loads a picture by a host path (stored artwork); cached, so that screens
 // that are opened again do not decode their artwork again.
 PicturePtr loadStoredPicture(const std::string& hostPath);

@@ -31,7 +31,6 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -241,12 +240,12 @@ struct TextEngine::Impl {
   // ---- files and faces ----
 
   FontFilePtr loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+    // A folder, a device or a file that fails part way is no font.
+    std::string bytes;
+    if (!readHostFile(path, bytes) || bytes.empty()) return nullptr;
     auto file = std::make_shared<FontFile>();
     file->path = path;
-    file->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (file->data.empty()) return nullptr;
+    file->data.assign(bytes.begin(), bytes.end());
     FT_Face probe = nullptr;
     if (FT_New_Memory_Face(ft, file->data.data(), FT_Long(file->data.size()), 0, &probe) != 0) return nullptr;
     bool scalable = FT_IS_SCALABLE(probe);
@@ -329,7 +328,10 @@ struct TextEngine::Impl {
         FT_Outline_Translate(&s->outline, strength / 2, 0);
       }
       g->advance = int((s->advance.x + 32) >> 6) + extra;
-      if (FT_Render_Glyph(s, FT_RENDER_MODE_NORMAL) == 0 && s->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+      // A glyph that renders to no pixels (a damaged font may give a bitmap
+      // of no width, or none at all) keeps no coverage.
+      if (FT_Render_Glyph(s, FT_RENDER_MODE_NORMAL) == 0 && s->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY &&
+          s->bitmap.buffer && s->bitmap.width > 0 && s->bitmap.rows > 0) {
         const FT_Bitmap& b = s->bitmap;
         g->left = s->bitmap_left;
         g->top = s->bitmap_top;

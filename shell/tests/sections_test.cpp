@@ -195,7 +195,7 @@ TEST_F(SectionMenuTest, BackButtonShowsItsHoveredPictureWhileThePointerIsOnIt) {
   EXPECT_EQ(back->pictureName(), "data1\\veram001.bmp");
 }
 
-TEST_F(SectionMenuTest, MissingBackPictureShowsTheFileErrorAndKeepsThePicture) {
+TEST_F(SectionMenuTest, MissingBackPictureShowsTheFileErrorOnceAndTheButtonStaysUsable) {
   prepare({.backPictures = false});
   toMainMenu();
   openTile(2);
@@ -203,12 +203,19 @@ TEST_F(SectionMenuTest, MissingBackPictureShowsTheFileErrorAndKeepsThePicture) {
   ASSERT_EQ(d->boxes().size(), 1u);
   EXPECT_NE(d->boxes()[0].find("veram001.bmp"), std::string::npos) << d->boxes()[0];
   d->dismissBox();
-  // The flag kept its value: the next move tries again.
-  d->moveTo({10, 430});
-  EXPECT_EQ(d->boxLog().size(), 2u);
-  while (!d->boxes().empty()) d->dismissBox();
-  d->key(tk::keys::Escape);
+  // The failed picture is not tried again on this screen: moving over the
+  // button, off it and back shows no second box, and the highlight stays off.
+  const tk::Point centre = d->centreOf("frm51", "Image5");
+  d->moveTo({centre.x + 2, centre.y + 1});
+  d->moveTo({300, 20});
+  d->moveTo(centre);
+  EXPECT_EQ(d->boxLog().size(), 1u);
+  EXPECT_FALSE(frm51->Image5->picture() && frm51->Image5->pictureName() == "data1\\veram001.bmp");
+  // So the mouse still reaches the button.
+  d->click("frm51", "Image5");
+  EXPECT_TRUE(d->boxes().empty());
   EXPECT_EQ(d->activeName(), "fkova1");
+  EXPECT_EQ(d->form("frm51"), nullptr);
 }
 
 // The sheet glides behind the panels, one cell per second, from its first

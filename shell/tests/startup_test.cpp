@@ -9,6 +9,7 @@
 #include "shell/start/first.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
+#include "toolkit/tests/special_files.h"
 #include "toolkit/text.h"
 
 namespace shelltest {
@@ -190,6 +191,24 @@ TEST_F(StartupTest, MissingFontFilesDoNotStopTheStart) {
   toMainMenu();
   EXPECT_TRUE(d->boxLog().empty());
 }
+
+// A display font path that holds no readable font is ignored and the start
+// goes on, whatever stands there.
+class FontPathTest : public ShellTest, public ::testing::WithParamInterface<tk::testing::Special> {};
+
+TEST_P(FontPathTest, AFontPathThatCannotBeReadDoesNotStopTheStart) {
+  prepare();
+  ASSERT_TRUE(tk::testing::makeSpecial(contentDir() / "rulo01.ttf", GetParam()));
+  ASSERT_TRUE(tk::testing::makeSpecial(contentDir() / "rulo01b.ttf", GetParam()));
+  toMainMenu();
+  EXPECT_TRUE(d->boxLog().empty());
+  EXPECT_EQ(d->activeName(), "fkova1");
+  d->key(tk::keys::Escape);
+  EXPECT_TRUE(d->finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FontPathTest, ::testing::ValuesIn(tk::testing::specialKinds()),
+                         [](const auto& info) { return tk::testing::specialTestName(info.param); });
 
 TEST_F(StartupTest, EscOnTheMainMenuEndsTheProgram) {
   prepare();

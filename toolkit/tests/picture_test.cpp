@@ -233,6 +233,98 @@ TEST_F(Pictures, MissingAndGarbledFilesRaiseTheFileError) {
   }
 }
 
+// Headers whose stated size the file cannot hold, or that lies past any
+// picture the program shows, are refused before anything is allocated for
+// them (a 29-byte file claiming 60000 by 60000 pixels once froze the
+// program while 10.8 GB were cleared).
+TEST_F(Pictures, HeadersClaimingMoreThanTheFileHoldsAreRefused) {
+  auto core = [](unsigned w, unsigned h, unsigned bpp, size_t data) {
+    std::string info;
+    put32(info, 12);
+    put16(info, w);
+    put16(info, h);
+    put16(info, 1);
+    put16(info, bpp);
+    std::string f = "BM";
+    put32(f, uint32_t(14 + info.size() + data));
+    put32(f, 0);
+    put32(f, uint32_t(14 + info.size()));
+    return f + info + std::string(data, '\x7f');
+  };
+  auto info = [](int32_t w, int32_t h, unsigned bpp, uint32_t compression, size_t data) {
+    std::string i;
+    put32(i, 40);
+    put32(i, uint32_t(w));
+    put32(i, uint32_t(h));
+    put16(i, 1);
+    put16(i, bpp);
+    put32(i, compression);
+    put32(i, uint32_t(data));
+    for (int k = 0; k < 4; ++k) put32(i, 0);
+    std::string f = "BM";
+    put32(f, uint32_t(14 + i.size() + data));
+    put32(f, 0);
+    put32(f, uint32_t(14 + i.size()));
+    std::string pixels(data, '\0');
+    if (compression == 1 || compression == 2) pixels = std::string("\x00\x01", 2);  // end of bitmap
+    return f + i + pixels;
+  };
+  // A JPEG whose frame header states w by h, then a scan of nothing.
+  auto jpeg = [](unsigned w, unsigned h) {
+    std::string j = "\xFF\xD8\xFF\xE0";
+    j += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
+    j += std::string("\xFF\xC0\x00\x0B\x08", 5);
+    j += char(h >> 8), j += char(h & 255), j += char(w >> 8), j += char(w & 255);
+    j += std::string("\x01\x01\x11\x00", 4);
+    j += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+    j += std::string("\xFF\xD9");
+    return j;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"the 29-byte file: core header, 60000 by 60000, 24 bits", core(60000, 60000, 24, 3)},
+      {"core header, 8 bits, rows past the end", core(2000, 2000, 8, 100)},
+      {"info header, 24 bits, rows past the end", info(3000, 2000, 24, 0, 64)},
+      {"info header, top-down, rows past the end", info(3000, -2000, 24, 0, 64)},
+      {"info header, 1 bit, one row short", info(64, 10, 1, 0, 8 * 9)},
+      {"info header, 32 bits, huge", info(100000, 100000, 32, 0, 16)},
+      {"info header, the most negative height", info(16, INT32_MIN, 24, 0, 16)},
+      {"info header, negative width", info(-16, 16, 24, 0, 16)},
+      {"info header, no width", info(0, 16, 24, 0, 16)},
+      {"info header, no height", info(16, 0, 24, 0, 16)},
+      {"info header, 7 bits a pixel", info(4, 4, 7, 0, 64)},
+      {"RLE8 past the bound", info(20000, 20000, 8, 1, 2)},
+      {"RLE4 past the bound", info(65535, 65535, 4, 2, 2)},
+      {"RLE8 with 4 bits a pixel", info(16, 16, 4, 1, 2)},
+      {"header cut inside the info header", info(16, 16, 24, 0, 0).substr(0, 30)},
+      {"JPEG of 65535 by 65535", jpeg(65535, 65535)},
+      {"JPEG of 30000 by 30000", jpeg(30000, 30000)},
+      {"JPEG with no height", jpeg(100, 0)},
+      {"JPEG without a frame header", std::string("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\xFF\xD9", 14)},
+      {"JPEG with a segment running past the end", std::string("\xFF\xD8\xFF\xE1\xFF\xF0", 6)},
+  };
+  ASSERT_EQ(cases[0].bytes.size(), 29u);
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string name = path("huge" + std::to_string(n++) + ".bmp");
+    write(name.substr(dir_.string().size() + 1), c.bytes);
+    try {
+      tk::loadPictureFile(name);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const tk::FileOpenError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + name + "\". Bitmap image is not valid.") << c.name;
+    }
+  }
+  // Within the bound, the same kinds still load: a run-length picture much
+  // larger than its file and a full-size screen picture.
+  write("big-rle.bmp", info(1024, 768, 8, 1, 2));
+  EXPECT_EQ(tk::loadPictureFile(path("big-rle.bmp"))->width(), 1024);
+  write("screen.bmp", info(640, 480, 24, 0, 640 * 3 * 480));
+  EXPECT_EQ(tk::loadPictureFile(path("screen.bmp"))->height(), 480);
+}
+
 TEST_F(Pictures, StoredPicturesAreDecodedOnce) {
   write("stored.bmp", writeBmp({"24", 24, kRgb, false, nullptr}));
   tk::PicturePtr a = tk::loadStoredPicture(path("stored.bmp"));

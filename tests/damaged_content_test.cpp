@@ -1,0 +1,364 @@
+// The damaged-content table: every data file that each built screen reads,
+// damaged one at a time on top of the demonstration content (missing, empty,
+// one byte, cut in half, random bytes, a folder, a pipe, and for index files
+// non-numeric, negative and past-the-end fields). Each case opens its screen
+// on the headless driver and checks that every box shown is one of the
+// platform's errors (the file error naming the file where an index file
+// cannot be opened, none for a text file that cannot), that no error comes
+// back over and over, and that each opened screen then leaves by its back
+// hotspot. Under the sanitizer run each case is also free of any report.
+//
+// A screen joins the table with one row in kScreens below: a name for the
+// test, how to open it (hand-over values, class, or the list it is opened
+// from), the screens it leaves open with their back hotspots (front first),
+// and the data files it reads with their kind.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "readers/title_lists/title_list.h"
+#include "shell/screens.h"
+#include "shell/un1.h"
+#include "toolkit/application.h"
+#include "toolkit/driver.h"
+#include "toolkit/tests/special_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- the table
+
+// Index: fields of 8 digits; a file that cannot be opened raises the file
+// error. Text: read by offset; a file that cannot be opened reads as empty.
+// Picture: loaded when the pointer moves over the control named in hover.
+enum class Kind { Index, Text, Picture };
+
+struct DataFile {
+  const char* name;  // as the program names it
+  Kind kind;
+};
+
+// A screen (or a screen reached through another) and the files it reads.
+struct ScreenRow {
+  const char* test;
+  // Opens it; the boxes shown on the way are added to shown.
+  std::function<void(tk::TestDriver&, std::vector<std::string>& shown)> open;
+  // The screens left open, front first, each with its back hotspot.
+  std::vector<std::pair<const char*, const char*>> leave;
+  std::vector<DataFile> files;
+  // A control the pointer moves over and then off after opening (a swapped
+  // highlight loads its pictures then).
+  std::pair<const char*, const char*> hover{nullptr, nullptr};
+};
+
+void openScreen(tk::TestDriver& d, const char* cls, int topicSet, int record) {
+  un1::TopicSet = topicSet;
+  un1::SelectedRecord = record;
+  d.run([cls] { shell::openScreen(cls); });
+}
+
+// The boxes shown until none is left, each dismissed, added to shown.
+void takeBoxes(tk::TestDriver& d, std::vector<std::string>& shown) {
+  for (int i = 0; i < 20 && !d.boxes().empty(); ++i) {
+    shown.push_back(d.boxes().back());
+    d.dismissBox();
+  }
+}
+
+// Opens a list, then the viewer of its first row when the row is shown.
+void openFromList(tk::TestDriver& d, std::vector<std::string>& shown, const char* cls, const char* form,
+                  int record) {
+  openScreen(d, cls, 0, record);
+  takeBoxes(d, shown);
+  auto* list = dynamic_cast<readers::TitleList*>(d.form(form));
+  if (!list || !list->rows[0]->visible()) return;
+  d.click(form, list->rows[0]->name());
+  d.advance(600);
+}
+
+const DataFile kSearchPictures[] = {{"data1\\veramb2.bmp", Kind::Picture}, {"data1\\veramb1.bmp", Kind::Picture}};
+
+std::vector<DataFile> withSearch(std::vector<DataFile> files) {
+  files.insert(files.end(), std::begin(kSearchPictures), std::end(kSearchPictures));
+  return files;
+}
+
+const std::vector<ScreenRow>& screens() {
+  static const std::vector<ScreenRow> rows = {
+      {"Tfrm12_set1", [](auto& d, auto&) { openScreen(d, "Tfrm12", 1, 0); }, {{"frm12", "l2"}},
+       withSearch({{"data\\1veram12", Kind::Index}, {"data\\veram11", Kind::Text}}), {"frm12", "Image6"}},
+      {"Tfrm12_set2", [](auto& d, auto&) { openScreen(d, "Tfrm12", 2, 0); }, {{"frm12", "l2"}},
+       {{"data\\1veram14", Kind::Index}, {"data\\veram13", Kind::Text}}},
+      {"Tfrm12_set3", [](auto& d, auto&) { openScreen(d, "Tfrm12", 3, 0); }, {{"frm12", "l2"}},
+       {{"data\\1veram16", Kind::Index}, {"data\\veram15", Kind::Text}}},
+      {"Tfrm82", [](auto& d, auto&) { openScreen(d, "Tfrm82", 0, 0); }, {{"frm82", "l2"}},
+       withSearch({{"data\\1veram84", Kind::Index}, {"data\\veram88", Kind::Text}}), {"frm82", "Image1"}},
+      {"Tfrm45", [](auto& d, auto&) { openScreen(d, "Tfrm45", 0, 0); }, {{"frm45", "l2"}},
+       {{"data\\1veram49", Kind::Index}, {"data\\veram490", Kind::Text}}},
+      {"Tfrm02_category1", [](auto& d, auto&) { openScreen(d, "Tfrm02", 0, 1); }, {{"frm02", "l2"}},
+       {{"data\\1veram01", Kind::Index}, {"data\\veram02", Kind::Text}}},
+      {"Tfrm02_category7", [](auto& d, auto&) { openScreen(d, "Tfrm02", 0, 7); }, {{"frm02", "l2"}},
+       {{"data\\1veram022", Kind::Index}, {"data\\veram023", Kind::Text}}},
+      {"Tfrm13", [](auto& d, auto&) { openScreen(d, "Tfrm13", 1, 1); }, {{"frm13", "l9"}},
+       {{"data\\1veram17", Kind::Index}, {"data\\1veram18", Kind::Index}, {"data\\veram19", Kind::Text}}},
+      {"Tfrm83", [](auto& d, auto&) { openScreen(d, "Tfrm83", 0, 1); }, {{"frm83", "l9"}},
+       {{"data\\1veram86", Kind::Index}, {"data\\1veram85", Kind::Index}, {"data\\veram87", Kind::Text}}},
+      {"Tfrm65", [](auto& d, auto&) { openScreen(d, "Tfrm65", 0, 1); }, {{"frm65", "l9"}},
+       {{"data\\1veram618", Kind::Index}, {"data\\1veram619", Kind::Index}, {"data\\veram620", Kind::Text}}},
+      // The two viewers whose files their list loads.
+      {"Tfrm46_from_Tfrm45", [](auto& d, auto& shown) { openFromList(d, shown, "Tfrm45", "frm45", 0); },
+       {{"frm46", "l9"}, {"frm45", "l2"}},
+       {{"data\\1veram410", Kind::Index}, {"data\\1veram411", Kind::Index}, {"data\\veram48", Kind::Text}}},
+      {"Tfrm03_from_Tfrm02", [](auto& d, auto& shown) { openFromList(d, shown, "Tfrm02", "frm02", 1); },
+       {{"frm03", "l9"}, {"frm02", "l2"}},
+       {{"data\\1veram010", Kind::Index}, {"data\\1veram011", Kind::Index}, {"data\\veram09", Kind::Text}}},
+  };
+  return rows;
+}
+
+// ---------------------------------------------------------------- damages
+
+enum class Damage { Missing, Empty, OneByte, CutInHalf, RandomBytes, Folder, Pipe, NonNumeric, Negative, PastTheEnd };
+
+const char* damageName(Damage d) {
+  switch (d) {
+    case Damage::Missing: return "missing";
+    case Damage::Empty: return "empty";
+    case Damage::OneByte: return "one_byte";
+    case Damage::CutInHalf: return "cut_in_half";
+    case Damage::RandomBytes: return "random_bytes";
+    case Damage::Folder: return "folder";
+    case Damage::Pipe: return "pipe";
+    case Damage::NonNumeric: return "non_numeric";
+    case Damage::Negative: return "negative";
+    case Damage::PastTheEnd: return "past_the_end";
+  }
+  return "?";
+}
+
+std::vector<Damage> damagesOf(Kind k) {
+  std::vector<Damage> all{Damage::Missing,     Damage::Empty,  Damage::OneByte, Damage::CutInHalf,
+                          Damage::RandomBytes, Damage::Folder, Damage::Pipe};
+  if (k == Kind::Index) all.insert(all.end(), {Damage::NonNumeric, Damage::Negative, Damage::PastTheEnd});
+  return all;
+}
+
+bool cannotOpen(Damage d) { return d == Damage::Missing || d == Damage::Folder || d == Damage::Pipe; }
+
+// Rewrites every 8-character field of an index text (line ends kept).
+std::string eachField(const std::string& bytes, const std::function<std::string(long long, int)>& f) {
+  std::string out;
+  int n = 0;
+  for (size_t i = 0; i < bytes.size();) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      out += bytes[i++];
+      continue;
+    }
+    std::string field = bytes.substr(i, 8);
+    i += field.size();
+    long long v = 0;
+    try {
+      v = std::stoll(field);
+    } catch (...) {
+    }
+    std::string g = f(v, n++);
+    g.resize(field.size(), ' ');
+    out += g;
+  }
+  return out;
+}
+
+std::string f8(long long v) {
+  std::string s = std::to_string(v);
+  return std::string(s.size() < 8 ? 8 - s.size() : 0, ' ') + s;
+}
+
+// The damaged bytes of a file (for the damages that leave a file of data).
+std::string damaged(const std::string& good, Damage d, const std::string& name) {
+  switch (d) {
+    case Damage::Empty: return "";
+    case Damage::OneByte: return good.substr(0, 1);
+    case Damage::CutInHalf: return good.substr(0, good.size() / 2);
+    case Damage::RandomBytes: {
+      std::mt19937 gen(uint32_t(std::hash<std::string>{}(name)));
+      std::string out(std::max<size_t>(good.size(), 64), '\0');
+      for (char& c : out) c = char(gen() & 0xFF);
+      return out;
+    }
+    case Damage::NonNumeric:
+      return eachField(good, [](long long v, int n) { return n % 3 == 1 ? std::string("  12ab  ") : f8(v); });
+    case Damage::Negative:
+      return eachField(good, [](long long v, int) { return f8(v > 0 && v < 10000000 ? -v : v); });
+    case Damage::PastTheEnd:
+      return eachField(good, [](long long v, int) { return f8(v + 50000000); });
+    default: return good;
+  }
+}
+
+// ---------------------------------------------------------------- the cases
+
+struct Case {
+  size_t row;
+  DataFile file;
+  Damage damage;
+};
+
+std::string caseName(const Case& c);
+void PrintTo(const Case& c, std::ostream* os) { *os << caseName(c); }
+
+std::vector<Case> allCases() {
+  std::vector<Case> out;
+  for (size_t r = 0; r < screens().size(); ++r)
+    for (const DataFile& f : screens()[r].files)
+      for (Damage d : damagesOf(f.kind)) out.push_back({r, f, d});
+  return out;
+}
+
+std::string caseName(const Case& c) {
+  std::string file = c.file.name;
+  for (char& ch : file)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return std::string(screens()[c.row].test) + "__" + file + "__" + damageName(c.damage);
+}
+
+// The messages of the platform's errors that a damaged file may bring.
+bool platformError(const std::string& m) {
+  auto startsWith = [&](std::string_view p) { return m.size() >= p.size() && m.compare(0, p.size(), p) == 0; };
+  auto endsWith = [&](std::string_view p) {
+    return m.size() >= p.size() && m.compare(m.size() - p.size(), p.size(), p) == 0;
+  };
+  if (m == "Range check error" || m == "Integer overflow" || m == "File not found" || m == "No MCI device open")
+    return true;
+  if (startsWith("I/O error ")) {
+    const std::string code = m.substr(10);
+    return !code.empty() && code.find_first_not_of("0123456789") == std::string::npos;
+  }
+  if (startsWith("'") && endsWith("' is not a valid integer value")) return true;
+  // A file error: the quoted name without quotes in it, then a reason.
+  for (std::string_view p : {"Cannot open file \"", "Cannot play media file \""}) {
+    if (!startsWith(p)) continue;
+    const size_t close = m.find("\". ", p.size());
+    return close != std::string::npos && m.find('"', p.size()) == close && close + 3 < m.size();
+  }
+  return false;
+}
+
+// A content folder of links to the demonstration content, the file under
+// test a real (damaged) file of its own.
+class DamagedContent : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "damaged-XXXXXX").string();
+    dir_ = ::mkdtemp(tmpl.data());
+    const fs::path demo = DAMAGED_DEMO_DIR;
+    ASSERT_TRUE(fs::exists(demo / "data")) << "no demonstration content at " << demo;
+    for (const char* sub : {"data", "data1"}) {
+      fs::create_directories(dir_ / sub);
+      for (const auto& e : fs::directory_iterator(demo / sub)) fs::create_symlink(e.path(), dir_ / sub / e.path().filename());
+    }
+    tk::setResourceRoot(DAMAGED_TEST_RES);
+    un1::ListPos = 0;
+    un1::SelectedTitle.clear();
+    un1::SearchOrigin = 0;
+    for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
+  }
+  void TearDown() override {
+    d_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path path(const std::string& name) const {
+    std::string rel = name;
+    for (char& c : rel)
+      if (c == '\\') c = '/';
+    return dir_ / rel;
+  }
+
+  void damage(const Case& c) {
+    const fs::path p = path(c.file.name);
+    std::string good;
+    if (fs::exists(p)) {
+      std::ifstream in(p, std::ios::binary);
+      good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    fs::remove(p);
+    switch (c.damage) {
+      case Damage::Missing: return;
+      case Damage::Folder: ASSERT_TRUE(tk::testing::makeSpecial(p, tk::testing::Special::Folder)); return;
+      case Damage::Pipe: ASSERT_TRUE(tk::testing::makeSpecial(p, tk::testing::Special::Pipe)); return;
+      default: {
+        std::ofstream out(p, std::ios::binary);
+        const std::string bytes = damaged(good, c.damage, c.file.name);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+      }
+    }
+  }
+
+  fs::path dir_;
+  std::unique_ptr<tk::TestDriver> d_;
+};
+
+TEST_P(DamagedContent, ShowsOnlyThePlatformsErrorsAndTheScreenLeavesByItsBackHotspot) {
+  const Case& c = GetParam();
+  const ScreenRow& row = screens()[c.row];
+  damage(c);
+  d_ = std::make_unique<tk::TestDriver>(dir_.string());
+  std::vector<std::string> shown;
+  row.open(*d_, shown);
+  takeBoxes(*d_, shown);
+  if (row.hover.first) {
+    d_->moveTo(row.hover.first, row.hover.second);
+    d_->moveTo({600, 470});
+    d_->moveTo(row.hover.first, row.hover.second);
+    d_->moveTo({600, 470});
+    takeBoxes(*d_, shown);
+  }
+  for (const std::string& m : shown) EXPECT_TRUE(platformError(m)) << m;
+  // One error per cause, not one for every move or tick.
+  EXPECT_LE(shown.size(), 4u);
+  const std::string fileError = std::string("Cannot open file \"") + c.file.name + "\". ";
+  size_t namingIt = 0;
+  for (const std::string& m : shown) namingIt += m.rfind(fileError, 0) == 0;
+  if (c.file.kind == Kind::Index && cannotOpen(c.damage)) {
+    EXPECT_GE(namingIt, 1u) << "no file error for the index";
+  }
+  if (c.file.kind == Kind::Text) {
+    EXPECT_EQ(namingIt, 0u) << "a text file that cannot be read reads as empty";
+  }
+  if (c.file.kind == Kind::Picture) {
+    EXPECT_LE(namingIt, 1u) << "the same picture's error came back";
+  }
+
+  // Every opened screen leaves by its back hotspot, front first; the first
+  // screen of the row is always there.
+  for (size_t i = 0; i < row.leave.size(); ++i) {
+    const auto& [form, back] = row.leave[i];
+    if (!d_->form(form)) {
+      EXPECT_NE(i + 1, row.leave.size()) << form << " did not open";
+      continue;
+    }
+    EXPECT_EQ(d_->activeName(), form);
+    d_->click(form, back);
+    d_->advance(600);
+    std::vector<std::string> after;
+    takeBoxes(*d_, after);
+    EXPECT_EQ(after, std::vector<std::string>{});
+    EXPECT_EQ(d_->form(form), nullptr) << form << " did not leave";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedContent, ::testing::ValuesIn(allCases()),
+                         [](const auto& info) { return caseName(info.param); });
+
+}  // namespace
