@@ -9,6 +9,7 @@ import numpy as np
 from PIL import Image
 
 from .. import forms as F
+from .. import progress
 from . import scene as S
 from .shell import SHEET_CELL, TILE_H, TILES
 
@@ -73,12 +74,12 @@ def screen(form, res):
 def write_previews(form_dirs, res, out_dir, names=None):
     os.makedirs(out_dir, exist_ok=True)
     written = []
-    for form in F.find_forms(form_dirs):
-        if names and form.name not in names:
-            continue
-        if not os.path.isdir(os.path.join(res, "art", form.name)) or not form.pictures():
-            continue
+    shown = [form for form in F.find_forms(form_dirs)
+             if (not names or form.name in names)
+             and os.path.isdir(os.path.join(res, "art", form.name)) and form.pictures()]
+    for form in shown:
         path = os.path.join(out_dir, f"{form.name}.png")
+        progress.report("preview", len(written) + 1, len(shown), form.name)
         img = screen(form, res)
         bg = S.background_of(form)
         if bg is not None and bg.int("width") < 600:  # a card or the launcher
