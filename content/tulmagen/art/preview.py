@@ -44,7 +44,9 @@ def screen(form, res):
         return out
     if bg is not None:
         out.paste(_open(res, form, bg.picture), (0, 0))
-    elif "m1" in form.by_name and form.by_name["m1"].int("width") >= 1600:
+    elif "m1" in form.by_name and form.by_name["m1"].picture and \
+            _open(res, form, form.by_name["m1"].picture).width >= 1600:
+        # A section menu's strip sheet, whatever size its image is stored at.
         sheet = _open(res, form, form.by_name["m1"].picture)
         for v in range(10):
             cell = 15 + v
@@ -63,7 +65,10 @@ def screen(form, res):
                 for h in form.controls if S.is_hotspot_label(h)):
             continue
         img = _open(res, form, c.picture)
-        x, y = c.abs_rect[:2]
+        x, y, w, h = c.abs_rect
+        # An image shows its picture's top left corner, as large as itself.
+        if img.width > w or img.height > h:
+            img = img.crop((0, 0, min(img.width, w), min(img.height, h)))
         if c.flag("transparent"):
             _paste_keyed(out, img, x, y)
         else:
