@@ -22,9 +22,9 @@ SHEET_CELL = 13
 def tile_frame(img, x, y, w, h, theme):
     L = D.Layer(w + 16, h + 16)
     L.rrect((1, 1, w + 14, h + 14), 7, fill=D.darken(theme, 0.7), outline=D.GOLD, width=1.8)
-    # The inner line hugs the strip, which the program draws 13 pixels a
-    # cell over all but the tile's last column.
-    L.rrect((6.5, 6.5, w + 7.5, h + 8.5), 3, outline=D.GOLD_DARK, width=1.0)
+    # The inner line hugs the tile on every side (the program draws the
+    # strip over all but the tile's last column, left in the menu's colour).
+    L.rrect((7.5, 7.5, w + 8.5, h + 8.5), 3, outline=D.GOLD_DARK, width=1.0)
     for cx, cy in ((4, 4), (w + 11, 4), (4, h + 11), (w + 11, h + 11)):
         pts = []
         for k in range(16):
