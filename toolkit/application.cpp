@@ -126,7 +126,27 @@ Application::~Application() {
   while (!forms_.empty()) delete forms_.back();
 }
 
-void Application::initialize() {}
+void Application::initialize() {
+  // A program without a stored icon keeps the window system's own.
+  try {
+    PicturePtr icon = loadStoredPicture(resourceRoot() + "/icon.bmp");
+    backend_->setIcon(*icon, colors::fuchsia);
+  } catch (const Error&) {
+  }
+}
+
+std::string Application::windowTitle() const {
+  std::string t = errorCaption();
+  if (active_ && !active_->caption.empty() && active_->caption != t) t += " - " + active_->caption;
+  return t;
+}
+
+void Application::updateWindowTitle() {
+  std::string t = windowTitle();
+  if (t == shownTitle_) return;
+  shownTitle_ = t;
+  backend_->setTitle(t);
+}
 
 std::string Application::errorCaption() const { return title.empty() ? programName : title; }
 
@@ -374,6 +394,7 @@ void Application::paintAndPresent() {
   for (Form* f : stack_)
     if (f->visible_) f->paintPending();
   composeNow();
+  updateWindowTitle();
 }
 
 // ------------------------------------------------------------ loop

@@ -23,8 +23,12 @@ class Application {
   static Application& instance();
   static void reset(std::unique_ptr<Backend> backend);
 
+  // Takes the program's stored icon (res/icon.bmp) as the window's icon.
   void initialize();
   std::string title;
+  // What the desktop shows as the window's title: the application's title
+  // (or the program's name) and the active form's caption after it.
+  std::string windowTitle() const;
   // The caption of the default error box: the title, or the program's file
   // name when no title was set.
   std::string errorCaption() const;
@@ -159,6 +163,7 @@ class Application {
   void updateCursor(Control* under);
   void movePointer(Point p);
   void updateHint(Control* under);
+  void updateWindowTitle();
   Form* inputForm() const;
 
   std::unique_ptr<Backend> backend_;
@@ -195,6 +200,7 @@ class Application {
   uint64_t hintSince_ = 0;
   std::string hintText_;
   Point hintPos_;
+  std::string shownTitle_;
   std::vector<Form*> messageBoxes_;
   std::vector<std::string> messageTexts_;
   std::vector<std::string> messageLog_;

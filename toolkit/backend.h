@@ -45,7 +45,10 @@ class Backend {
   // Whether the window system draws the cursor; otherwise the toolkit
   // composes it into the frame.
   virtual bool drawsCursor() const { return true; }
+  // The window's title and icon, as task switchers and docks show them; the
+  // icon's pixels of the transparent colour are see-through.
   virtual void setTitle(const std::string&) {}
+  virtual void setIcon(const Bitmap&, Color /*transparent*/) {}
   virtual bool headless() const { return false; }
 };
 

@@ -76,6 +76,10 @@ class TestDriver {
   // Every message box text shown since the driver started.
   const std::vector<std::string>& boxLog() const;
   const Bitmap& frame();
+  // The window's title and icon as the desktop was last given them (an
+  // empty icon when none was).
+  std::string windowTitle() const;
+  const Bitmap& windowIcon() const;
   bool saveFrame(const std::string& pngPath);
 
  private:

@@ -76,6 +76,10 @@ class DataFiles(unittest.TestCase):
                 self.assertTrue(lines[n - 1])
                 self.assertFalse(set(lines[n - 1]) & {0, 10, 13, 26})
                 self.assertEqual(lines[n - 1], encode.encode_line(catalog.TITLES[n]))
+        # The viewers' closed chooser shows line 17 above a list whose first
+        # item is line 17, 32 or 37: the same words.
+        self.assertEqual(lines[31], lines[16])
+        self.assertEqual(lines[36], lines[16])
 
     def test_headings_fit_their_labels(self):
         m = self.ctx.metrics(True)

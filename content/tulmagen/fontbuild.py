@@ -19,7 +19,7 @@ from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables._c_m_a_p import cmap_format_4
 
-from . import codes
+from . import codes, progress
 
 FONT_DIR = "/usr/share/fonts/truetype/noto"
 SOURCES = {
@@ -144,7 +144,8 @@ def build_font(bold, path):
 
 def build_all(out_dir):
     os.makedirs(out_dir, exist_ok=True)
-    for bold, name in FILES.items():
+    for k, (bold, name) in enumerate(FILES.items(), 1):
+        progress.report("fonts", k, len(FILES), name)
         build_font(bold, os.path.join(out_dir, name))
     with open(LICENSE_SOURCE, encoding="utf-8") as f:
         upstream = f.read()

@@ -235,14 +235,58 @@ TEST_F(ViewerTest, AHeldArrowRepeatsAndTheBackHotspotLeaves) {
   EXPECT_TRUE(f->backRaised());
   d->moveTo(f->m1->clientToScreen({300, 440}));
   EXPECT_FALSE(f->backRaised());
-  // Esc does nothing while an off-screen memo has the focus.
-  d->key(tk::keys::Escape);
-  EXPECT_EQ(top(), "frm13");
   // The window system's close request is refused.
   d->closeRequest();
   EXPECT_EQ(top(), "frm13");
   d->click("frm13", "l9");
   EXPECT_EQ(d->form("frm13"), nullptr);
+}
+
+// The introduction page tells the user that Esc goes back: it leaves every
+// viewer whichever of its controls holds the focus, the off-screen memos
+// first in the tab order included; an open chooser list takes the first Esc.
+TEST_F(ViewerTest, EscLeavesWhicheverControlHasTheFocus) {
+  for (const Instance& v : kInstances) {
+    SCOPED_TRACE(v.cls);
+    d.reset();
+    writeTopics(v, {{text("one"), text("two")}});
+    for (int tabs = 0; tabs <= 3; ++tabs) {
+      SCOPED_TRACE(tabs);
+      SectionViewer* f = openViewer(v, 0, "t");
+      ASSERT_NE(f, nullptr);
+      const tk::Control* first = f->focused();
+      ASSERT_NE(first, nullptr) << "a control has the focus when the viewer opens";
+      // Tab steps through the chooser and both memos and comes round again.
+      for (int k = 0; k < tabs; ++k) d->key(tk::keys::Tab);
+      if (tabs == 3) {
+        EXPECT_EQ(f->focused(), first) << "round again";
+      } else if (tabs > 0) {
+        EXPECT_NE(f->focused(), first) << "Tab moved the focus";
+      }
+      d->key(tk::keys::Escape);
+      d->advance(100);
+      EXPECT_EQ(d->form(v.form), nullptr);
+      EXPECT_EQ(top(), "");
+    }
+    // No control focused: the screen itself takes the key.
+    SectionViewer* f = openViewer(v, 0, "t");
+    ASSERT_NE(f, nullptr);
+    d->run([f] { f->setFocus(nullptr); });
+    ASSERT_EQ(f->focused(), nullptr);
+    d->key(tk::keys::Escape);
+    EXPECT_EQ(d->form(v.form), nullptr);
+    // The chooser's open list is closed by the first Esc, the second leaves.
+    f = openViewer(v, 0, "t");
+    ASSERT_NE(f, nullptr);
+    d->click(f->co1->clientToScreen({8, f->co1->height() / 2}));
+    ASSERT_TRUE(f->co1->droppedDown());
+    d->key(tk::keys::Escape);
+    EXPECT_FALSE(f->co1->droppedDown());
+    EXPECT_EQ(top(), v.form);
+    d->key(tk::keys::Escape);
+    EXPECT_EQ(d->form(v.form), nullptr);
+    EXPECT_EQ(d->boxes(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(ViewerTest, ListingTestsAndTheWholeText) {
@@ -285,7 +329,7 @@ TEST_F(ViewerTest, Tfrm03ShowsTheRecordBeforeItsKey) {
   SectionViewer* f = openViewer(v, 0, "t");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->shownMemo->text(), "first");
-  // Its chooser is first in the tab order: Esc works at once.
+  // Its chooser is first in the tab order.
   d->key(tk::keys::Escape);
   EXPECT_EQ(d->form("frm03"), nullptr);
 }

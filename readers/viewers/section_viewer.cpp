@@ -35,7 +35,8 @@ void openWithSources(const std::string& viewerClass, SharedViewerSources sources
 SectionViewer::SectionViewer(const ViewerKind& kind)
     : Screen(kind.className), kind_(kind), repeat_(nullptr, code_) {
   BIND_HANDLERS(SectionViewer,
-                FormCreate, FormShow, FormActivate, FormClose, co1Click, co1Change, co1KeyDown, l9DblClick,
+                FormCreate, FormShow, FormActivate, FormClose, FormKeyDown, co1Click, co1Change, co1KeyDown,
+                l9DblClick,
                 l9MouseMove, m1MouseMove, l10Click, l11Click, l12Click, l13Click, l10MouseDown, l10MouseUp);
   on("l11MouseDown", &SectionViewer::l10MouseDown);
   on("l11MouseUp", &SectionViewer::l10MouseUp);
@@ -183,7 +184,14 @@ void SectionViewer::showSectionCommand(int k) {
 
 void SectionViewer::co1Change(tk::Component*) { L_name->setCaption(co1->text()); }
 
-void SectionViewer::co1KeyDown(tk::Component*, int& key, tk::ShiftState) {
+// An Esc that reaches the screen leaves it; a chooser whose list is open
+// keeps the first Esc for closing the list.
+void SectionViewer::co1KeyDown(tk::Component* sender, int& key, tk::ShiftState shift) {
+  if (co1->droppedDown()) return;
+  FormKeyDown(sender, key, shift);
+}
+
+void SectionViewer::FormKeyDown(tk::Component*, int& key, tk::ShiftState) {
   if (key == tk::keys::Escape) leave();
 }
 

@@ -91,6 +91,9 @@ class SectionViewer : public shell::Screen {
   void co1Click(tk::Component* sender);
   void co1Change(tk::Component* sender);
   void co1KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
+  // Esc leaves the screen whichever control holds the focus: the form and
+  // the two off-screen memos are bound to it as the chooser is.
+  void FormKeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
   void l9DblClick(tk::Component* sender);
   void l9MouseMove(tk::Component* sender, tk::ShiftState shift, int x, int y);
   void m1MouseMove(tk::Component* sender, tk::ShiftState shift, int x, int y);

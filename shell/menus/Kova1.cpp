@@ -158,8 +158,10 @@ void Tfkova1::Timer12Timer(tk::Component*) {
   if (musicTicks_ == 2) {
     startMusic();
   } else if (musicTicks_ == 3) {
-    // The loop looks only at the position: at the very end, from the start.
-    if (med1->isOpen() && med1->position() == med1->length()) {
+    // At the very end, from the start; but only while the music is on: music
+    // switched off at its end (a pause does nothing to a stopped player)
+    // stays silent until it is switched on again.
+    if (ms1->visible() && med1->isOpen() && med1->position() == med1->length()) {
       med1->pause();
       med1->setPosition(0);
       med1->play();

@@ -40,7 +40,8 @@ inline constexpr const char* kBackNormal = "data1\\veram002.bmp";
 
 class SectionMenu : public Screen {
  public:
-  // backHover: the back button's hover flag, kept in the menu's module.
+  // backHover: the back button's hover flag, kept in the menu's module and
+  // cleared when the menu is created.
   SectionMenu(std::string className, std::span<const SectionHotspot> hotspots, bool& backHover);
 
   tk::Image* m1 = nullptr;      // the animation sheet

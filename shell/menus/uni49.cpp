@@ -31,7 +31,12 @@ Tfrm49::Tfrm49() : Screen("Tfrm49") {
   };
 }
 
-void Tfrm49::FormCreate(tk::Component*) { light_ = shell::SpotLight(Image1); }
+void Tfrm49::FormCreate(tk::Component*) {
+  light_ = shell::SpotLight(Image1);
+  // The back highlight lies behind the background on every visit: a flag
+  // left set by the last visit would keep the first hover from raising it.
+  uni49::backRaised = false;
+}
 
 void Tfrm49::FormShow(tk::Component*) { frameShow(); }
 

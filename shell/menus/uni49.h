@@ -8,9 +8,9 @@
 #include "shell/kit.h"
 
 namespace uni49 {
-// Module state, zero at program start and kept from one visit to the next:
-// the ring position (also cleared by a pointer move over the background) and
-// the back highlight's flag.
+// Module state, zero at program start: the ring position, kept from one
+// visit to the next (and cleared by a pointer move over the background), and
+// the back highlight's flag, cleared when the shelf is created.
 inline int ringPos = 0;
 inline bool backRaised = false;
 }  // namespace uni49

@@ -213,6 +213,32 @@ TEST_F(MainMenuTest, MusicOffPausesAndOnResumesWhereItWas) {
   EXPECT_LE(fkova1->med1->position(), pausedAt + 100);
 }
 
+// Music that has played to its end and is switched off before the next loop
+// tick stays off: the loop restarts the music only while it is switched on.
+TEST_F(MainMenuTest, MusicSwitchedOffAtItsEndStaysOffUntilSwitchedOn) {
+  prepare();
+  toMainMenu();
+  d->advance(700);  // playing; a loop tick has just run
+  const int64_t length = fkova1->med1->length();
+  d->run([length] { fkova1->med1->setPosition(length - 50); });
+  d->advance(60);  // at the end, the next tick still to come
+  ASSERT_EQ(fkova1->med1->position(), length);
+  ASSERT_NE(fkova1->med1->mode(), tk::MediaMode::Playing);
+  d->click("fkova1", "ms1");
+  EXPECT_TRUE(fkova1->ms2->visible());
+  d->advance(1000);
+  EXPECT_NE(fkova1->med1->mode(), tk::MediaMode::Playing);
+  EXPECT_EQ(fkova1->med1->position(), length);
+  // Switched on again: from the start, and the loop goes on.
+  d->click("fkova1", "ms2");
+  EXPECT_EQ(fkova1->med1->mode(), tk::MediaMode::Playing);
+  d->advance(100);
+  EXPECT_LE(fkova1->med1->position(), 100);
+  d->advance(int(length) + 200);
+  EXPECT_EQ(fkova1->med1->mode(), tk::MediaMode::Playing);
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
 // The audio topic browser's two calls, as it makes them.
 void borrowMusic() {
   fkova1->Timer12->setEnabled(false);

@@ -195,6 +195,23 @@ TEST_F(SectionMenuTest, BackButtonShowsItsHoveredPictureWhileThePointerIsOnIt) {
   EXPECT_EQ(back->pictureName(), "data1\\veram001.bmp");
 }
 
+// Left by its back button, a section menu's hover flag would stay set in its
+// module; the next visit's first hover must light the button all the same.
+TEST_F(SectionMenuTest, BackButtonLightsOnTheFirstHoverOfTheNextVisit) {
+  prepare();
+  toMainMenu();
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    openTile(6);
+    ASSERT_NE(frm11, nullptr);
+    d->moveTo("frm11", "Image5");
+    EXPECT_EQ(frm11->Image5->pictureName(), "data1\\veram001.bmp");
+    d->click("frm11", "Image5");
+    d->advance(600);
+    ASSERT_EQ(d->activeName(), "fkova1");
+  }
+}
+
 TEST_F(SectionMenuTest, MissingBackPictureShowsTheFileErrorOnceAndTheButtonStaysUsable) {
   prepare({.backPictures = false});
   toMainMenu();

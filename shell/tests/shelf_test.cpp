@@ -1,6 +1,7 @@
 // The volume shelf: the lit books, the hand-over to the book reader, the
 // back hotspot and the module-level ring.
 
+#include <algorithm>
 #include <ostream>
 
 #include "shell/menus/sections.h"
@@ -135,6 +136,18 @@ TEST_F(ShelfTest, BackHotspotRaisesItsHighlightAndLeaves) {
   d->click({30, 380});
   EXPECT_EQ(d->activeName(), "frm41");
   EXPECT_EQ(frm49, nullptr);
+  // Left with the highlight raised, the next visit starts lowered and its
+  // first hover raises it again.
+  EXPECT_TRUE(uni49::backRaised);
+  d->click("frm41", "Image15");
+  ASSERT_EQ(d->activeName(), "frm49");
+  EXPECT_FALSE(uni49::backRaised);
+  d->moveTo({30, 380});
+  EXPECT_TRUE(uni49::backRaised);
+  const auto& z = frm49->children();
+  const auto at = [&z](const tk::Control* c) { return std::find(z.begin(), z.end(), c) - z.begin(); };
+  EXPECT_LT(at(frm49->m1), at(frm49->m2)) << "the highlight is above the background";
+  EXPECT_LT(at(frm49->m2), at(frm49->l2)) << "the hotspot stays above the highlight";
 }
 
 }  // namespace

@@ -31,6 +31,32 @@ TEST_F(StartupTest, BuildsTheThreeScreensBackdropFirstAndShowsTheIntro) {
   EXPECT_TRUE(d->boxLog().empty());
 }
 
+// Task switchers and docks show the window's title and icon: the
+// application's title with the active screen's caption, and the program's
+// stored icon.
+TEST_F(StartupTest, TheWindowCarriesTheTitleTheCaptionAndTheIcon) {
+  prepare();
+  tk::Bitmap icon(32, 32, tk::colors::navy);
+  icon.fill({0, 0, 4, 4}, tk::colors::fuchsia);
+  writeBmp(fs::path(tk::resourceRoot()) / "icon.bmp", icon);
+  start();
+  EXPECT_EQ(d->windowTitle(), "tulmav1") << "the intro sets no caption";
+  ASSERT_EQ(d->windowIcon().width(), 32);
+  EXPECT_EQ(d->windowIcon().colorAt(10, 10), tk::colors::navy);
+  EXPECT_EQ(d->windowIcon().colorAt(1, 1), tk::colors::fuchsia);
+  d->key(tk::keys::Escape);
+  d->advance(100);
+  ASSERT_EQ(d->activeName(), "fkova1");
+  EXPECT_EQ(d->windowTitle(), "tulmav1 - tulm");
+}
+
+TEST_F(StartupTest, WithoutAStoredIconTheWindowKeepsTheSystemOne) {
+  prepare();
+  start();
+  EXPECT_EQ(d->windowIcon().width(), 0);
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
 struct CursorCase {
   const char* name;
   std::vector<int> stored;

@@ -197,6 +197,9 @@ void TestDriver::dismissBox() {
 
 const std::vector<std::string>& TestDriver::boxLog() const { return app().messageLog(); }
 
+std::string TestDriver::windowTitle() const { return impl_->backend->title(); }
+const Bitmap& TestDriver::windowIcon() const { return impl_->backend->icon(); }
+
 const Bitmap& TestDriver::frame() {
   impl_->task([] {
     app().invalidateDesktop(app().frame().bounds());

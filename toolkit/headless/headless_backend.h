@@ -20,6 +20,10 @@ class HeadlessBackend : public Backend {
   void present(const Bitmap&, const Rect&) override {}
   void setCursor(const CursorShape* shape, bool hand) override { cursorShape_ = shape; hand_ = hand; }
   bool headless() const override { return true; }
+  void setTitle(const std::string& t) override { title_ = t; }
+  void setIcon(const Bitmap& icon, Color) override { icon_ = icon; }
+  const std::string& title() const { return title_; }
+  const Bitmap& icon() const { return icon_; }
 
   // Driver side.
   void push(InputEvent ev);
@@ -41,6 +45,8 @@ class HeadlessBackend : public Backend {
   bool stop_ = false;
   const CursorShape* cursorShape_ = nullptr;
   bool hand_ = false;
+  std::string title_;
+  Bitmap icon_;
 };
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #include "toolkit/media/audio_out.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,31 @@
 #include <cstring>
 
 namespace tk::media {
+
+namespace {
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound libraries' own complaints (ALSA prints a page of them on a
+// machine without a sound card) stay off the terminal: a device that cannot
+// be opened only means that the players play silently on the clock.
+void quietSoundLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // The desktop's sound server first, then the sound card itself; a
+  // driver named in SDL_AUDIODRIVER takes precedence.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,alsa,jack,sndio,dsp", SDL_HINT_DEFAULT);
+  // ALSA's error handler is set in the copy of the library SDL will use,
+  // when the library is there at all; the handle stays open for the run.
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  auto set = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(ignoreAlsaError);
+}
+
+}  // namespace
 
 void Signal::notify() {
   {
@@ -222,6 +248,7 @@ void AudioOut::configure(bool headless) {
 
 void AudioOut::openDevice() {
   if (device_ != 0) return;
+  quietSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
   want.freq = kRate;

@@ -168,12 +168,19 @@ class SdlBackend : public Backend {
 
   void setTitle(const std::string& t) override { SDL_SetWindowTitle(window_, t.c_str()); }
 
+  void setIcon(const Bitmap& icon, Color transparent) override {
+    SDL_Surface* s = argbSurface(icon, transparent);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+
  private:
-  static SDL_Cursor* makeCursor(const CursorShape& shape) {
-    const Bitmap& b = shape.image;
+  // A picture with see-through pixels of the transparent colour.
+  static SDL_Surface* argbSurface(const Bitmap& b, Color transparent) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, b.width(), b.height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
-    uint32_t key = shape.transparent.pixel();
+    uint32_t key = transparent.pixel();
     for (int y = 0; y < b.height(); ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < b.width(); ++x) {
@@ -181,6 +188,12 @@ class SdlBackend : public Backend {
         row[x] = p == key ? 0 : (0xFF000000u | p);
       }
     }
+    return s;
+  }
+
+  static SDL_Cursor* makeCursor(const CursorShape& shape) {
+    SDL_Surface* s = argbSurface(shape.image, shape.transparent);
+    if (!s) return nullptr;
     SDL_Cursor* c = SDL_CreateColorCursor(s, shape.hotspot.x, shape.hotspot.y);
     SDL_FreeSurface(s);
     return c;  // null where cursors are not supported (dummy, offscreen)

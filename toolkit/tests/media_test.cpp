@@ -659,4 +659,34 @@ TEST(MediaPlayerDesktop, WithoutASoundDeviceThePlayerStillPlaysToTheEnd) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+// A sound card that cannot be opened prints nothing on the terminal: ALSA,
+// given a configuration without a default device, would print a page of
+// complaints through its own error handler.
+TEST(MediaPlayerDesktop, ASoundDeviceThatCannotBeOpenedLeavesTheTerminalQuiet) {
+  std::string wav = fx::wav("quiet.wav", "pcm_s16le", 22050, 1, 100);
+  ASSERT_FALSE(wav.empty());
+  const std::string config = ::testing::TempDir() + "/no-devices.conf";
+  std::FILE* cf = std::fopen(config.c_str(), "w");
+  ASSERT_NE(cf, nullptr);
+  std::fclose(cf);
+  setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::testing::internal::CaptureStderr();
+  Application::reset(makeDesktopBackend());
+  {
+    auto* f = new Form("TDesk");
+    auto* p = f->create<MediaPlayer>("med1");
+    p->fileName = wav;
+    EXPECT_NO_THROW(p->open());
+    EXPECT_FALSE(media::AudioOut::instance().hasDevice());
+    EXPECT_NO_THROW(p->play());
+  }
+  Application::reset(makeDesktopBackend());
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("ALSA_CONFIG_PATH");
+  EXPECT_EQ(printed, "");
+}
+
 }  // namespace

@@ -194,13 +194,17 @@ def noise(img, amount=6, seed=1):
     return Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8))
 
 
-def glow(img, box, colour, radius=6, strength=0.8):
-    """A soft glow of colour around box (used for lit buttons)."""
+def glow(img, box, colour, radius=6, strength=0.8, round=False):
+    """A soft glow of colour around box (used for lit buttons); round: around
+    the circle inscribed in box."""
     x0, y0, x1, y1 = box
     pad = radius * 3
     w, h = x1 - x0 + 2 * pad, y1 - y0 + 2 * pad
     mask = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle((pad, pad, w - pad, h - pad), radius=radius, fill=int(255 * strength))
+    if round:
+        ImageDraw.Draw(mask).ellipse((pad, pad, w - pad, h - pad), fill=int(255 * strength))
+    else:
+        ImageDraw.Draw(mask).rounded_rectangle((pad, pad, w - pad, h - pad), radius=radius, fill=int(255 * strength))
     mask = mask.filter(ImageFilter.GaussianBlur(radius))
     layer = Image.new("RGBA", (w, h), colour + (0,))
     layer.putalpha(mask)
@@ -250,6 +254,33 @@ def text_size(fonts, data, px, bold=True):
     return box[2] - box[0], f
 
 
+# Captions are drawn this many times larger and scaled down: the glyphs then
+# stand at their true advances instead of whole-pixel ones, which at caption
+# sizes open wide gaps after the letters that do not join (a و before its
+# word).
+TEXT_SCALE = 4
+
+
+def _text_onto(img, f, s, x, y, colour):
+    """Draws s with the TEXT_SCALE times larger font f, its baseline's left
+    end at (x, y) of img in pixels (fractions kept)."""
+    k = TEXT_SCALE
+    l, t, r, b = f.getbbox(s, anchor="ls")
+    left, top = math.floor(x + l / k) - 1, math.floor(y + t / k) - 1
+    right, bottom = math.ceil(x + r / k) + 1, math.ceil(y + b / k) + 1
+    if right <= left or bottom <= top:
+        return
+    mask = Image.new("L", ((right - left) * k, (bottom - top) * k), 0)
+    ImageDraw.Draw(mask).text(((x - left) * k, (y - top) * k), s, font=f, fill=255, anchor="ls")
+    mask = mask.resize((right - left, bottom - top), Image.BOX)
+    layer = Image.new("RGBA", mask.size, tuple(colour[:3]) + (255,))
+    layer.putalpha(mask)
+    if img.mode == "RGBA":
+        img.alpha_composite(layer, (left, top))
+    else:
+        img.paste(layer.convert(img.mode), (left, top), mask)
+
+
 def draw_text(img, fonts, text, box, px, fill, bold=True, align="center", shadow=None,
               outline=None, title=False, valign="middle"):
     """Draws one line of Arabic text (logical Unicode, or glyph codes as bytes)
@@ -258,10 +289,10 @@ def draw_text(img, fonts, text, box, px, fill, bold=True, align="center", shadow
         encode.encode_title(text) if title else encode.encode_line(text))
     x0, y0, w, h = box
     size = px
+    s = glyph_text(data)
     while True:
-        f = fonts.font(size, bold)
-        s = glyph_text(data)
-        l, t, r, b = f.getbbox(s, anchor="ls")
+        f = fonts.font(size * TEXT_SCALE, bold)
+        l, t, r, b = (v / TEXT_SCALE for v in f.getbbox(s, anchor="ls"))
         if r - l <= w or size <= 8:
             break
         size -= 1
@@ -281,15 +312,14 @@ def draw_text(img, fonts, text, box, px, fill, bold=True, align="center", shadow
         y = y0 - body_top
     else:
         y = y0 + h - body_bottom
-    d = ImageDraw.Draw(img)
     if outline is not None:
         for dx in (-1, 0, 1):
             for dy in (-1, 0, 1):
                 if dx or dy:
-                    d.text((x + dx, y + dy), s, font=f, fill=outline, anchor="ls")
+                    _text_onto(img, f, s, x + dx, y + dy, outline)
     if shadow is not None:
-        d.text((x + 1, y + 1), s, font=f, fill=shadow, anchor="ls")
-    d.text((x, y), s, font=f, fill=fill, anchor="ls")
+        _text_onto(img, f, s, x + 1, y + 1, shadow)
+    _text_onto(img, f, s, x, y, fill)
     return size
 
 

@@ -17,6 +17,7 @@ For each form and each `picture=` name, in this order:
 import multiprocessing
 import os
 
+from .. import progress
 from . import scene as S
 from . import styles
 from . import browsers, shell, screens  # noqa: F401  (they register their styles)
@@ -144,7 +145,16 @@ def _paint_job(job):
 def paint_all(form_list, font_dir, res_dir):
     """Paints the pictures of every form (in parallel); returns the paths."""
     jobs = [(f.path, font_dir, res_dir) for f in form_list]
+    names = [f.name for f in form_list]
+    written = []
     if len(jobs) <= 1:
-        return [p for j in jobs for p in _paint_job(j)]
+        results = map(_paint_job, jobs)
+        for k, paths in enumerate(results, 1):
+            progress.report("art", k, len(jobs), names[k - 1])
+            written += paths
+        return written
     with multiprocessing.get_context("fork").Pool(min(len(jobs), os.cpu_count() or 2)) as pool:
-        return [p for paths in pool.map(_paint_job, jobs) for p in paths]
+        for k, paths in enumerate(pool.imap(_paint_job, jobs), 1):
+            progress.report("art", k, len(jobs), names[k - 1])
+            written += paths
+    return written

@@ -9,6 +9,7 @@ import numpy as np
 from PIL import Image
 
 from .. import forms as F
+from .. import progress
 from . import scene as S
 from .shell import SHEET_CELL, TILE_H, TILES
 
@@ -43,7 +44,9 @@ def screen(form, res):
         return out
     if bg is not None:
         out.paste(_open(res, form, bg.picture), (0, 0))
-    elif "m1" in form.by_name and form.by_name["m1"].int("width") >= 1600:
+    elif "m1" in form.by_name and form.by_name["m1"].picture and \
+            _open(res, form, form.by_name["m1"].picture).width >= 1600:
+        # A section menu's strip sheet, whatever size its image is stored at.
         sheet = _open(res, form, form.by_name["m1"].picture)
         for v in range(10):
             cell = 15 + v
@@ -62,7 +65,10 @@ def screen(form, res):
                 for h in form.controls if S.is_hotspot_label(h)):
             continue
         img = _open(res, form, c.picture)
-        x, y = c.abs_rect[:2]
+        x, y, w, h = c.abs_rect
+        # An image shows its picture's top left corner, as large as itself.
+        if img.width > w or img.height > h:
+            img = img.crop((0, 0, min(img.width, w), min(img.height, h)))
         if c.flag("transparent"):
             _paste_keyed(out, img, x, y)
         else:
@@ -73,12 +79,12 @@ def screen(form, res):
 def write_previews(form_dirs, res, out_dir, names=None):
     os.makedirs(out_dir, exist_ok=True)
     written = []
-    for form in F.find_forms(form_dirs):
-        if names and form.name not in names:
-            continue
-        if not os.path.isdir(os.path.join(res, "art", form.name)) or not form.pictures():
-            continue
+    shown = [form for form in F.find_forms(form_dirs)
+             if (not names or form.name in names)
+             and os.path.isdir(os.path.join(res, "art", form.name)) and form.pictures()]
+    for form in shown:
         path = os.path.join(out_dir, f"{form.name}.png")
+        progress.report("preview", len(written) + 1, len(shown), form.name)
         img = screen(form, res)
         bg = S.background_of(form)
         if bg is not None and bg.int("width") < 600:  # a card or the launcher

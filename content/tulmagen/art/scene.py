@@ -191,6 +191,10 @@ def base_for(form, rect, bases):
     return best
 
 
+# How far a panel's frame stands outside the rows and texts it holds.
+TEXT_MARGIN = 7
+
+
 class Scene:
     """The widgets painted on one base picture (absolute form coordinates)."""
 
@@ -378,7 +382,9 @@ class Scene:
                 # Wider than the label: its text may run to the label's ends.
                 self.widgets.append(Widget("panel", (r[0] - 6, r[1], r[2] + 12, line + 2), names, tone=tone))
             else:
-                self.widgets.append(Widget("panel", r, names, tone=tone))
+                # Rows and texts run to their labels' ends (right-aligned,
+                # or clipped on the left): the frame keeps clear of them.
+                self.widgets.append(Widget("panel", r, names, tone=tone, pad=TEXT_MARGIN))
 
     def _line_height(self, c):
         px = c.int("fontheight") if c.get("fontheight") is not None else 0

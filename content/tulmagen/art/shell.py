@@ -22,7 +22,9 @@ SHEET_CELL = 13
 def tile_frame(img, x, y, w, h, theme):
     L = D.Layer(w + 16, h + 16)
     L.rrect((1, 1, w + 14, h + 14), 7, fill=D.darken(theme, 0.7), outline=D.GOLD, width=1.8)
-    L.rrect((5, 5, w + 10, h + 10), 4, outline=D.GOLD_DARK, width=1.0)
+    # The inner line hugs the tile on every side (the program draws the
+    # strip over all but the tile's last column, left in the menu's colour).
+    L.rrect((7.5, 7.5, w + 8.5, h + 8.5), 3, outline=D.GOLD_DARK, width=1.0)
     for cx, cy in ((4, 4), (w + 11, 4), (4, h + 11), (w + 11, h + 11)):
         pts = []
         for k in range(16):
@@ -56,11 +58,18 @@ class MainMenu(Style):
         for k, (x, y) in TILES.items():
             theme = catalog.SECTIONS[k][3]
             tile_frame(img, x, y, TILE_W, TILE_H, theme)
-            # Captions in the gaps below the tiles; the bottom row has only
-            # the strip above the screen's border.
+            # Captions in the gaps below the tiles; the bottom row's lie on
+            # a small plate that breaks the screen's border lines below them.
             last_row = y + TILE_H + 26 > 470
+            if last_row:
+                plate_box = (x - 6, y + TILE_H + 8, TILE_W + 12, 472 - (y + TILE_H + 8) + 6)
+                P = D.Layer(plate_box[2], plate_box[3])
+                P.rrect((0.5, 0.5, plate_box[2] - 1.5, plate_box[3] - 1.5), 5, fill=D.darken(D.LAPIS, 0.55),
+                        outline=D.GOLD_DARK, width=1.0)
+                P.onto(img, plate_box[0], plate_box[1])
             D.draw_text(img, self.fonts, catalog.SECTIONS[k][1],
-                        (x - 20, y + TILE_H + 4, TILE_W + 40, 14 if last_row else 24), 15 if last_row else 18,
+                        (x - 20, y + TILE_H + 8, TILE_W + 40, 14) if last_row else
+                        (x - 20, y + TILE_H + 4, TILE_W + 40, 24), 14 if last_row else 18,
                         D.GOLD_LIGHT, shadow=(0, 0, 0))
         # Ornaments in the gutters between the tile columns.
         for gx in (64 + TILE_W + 36, 267 + TILE_W + 40):
@@ -186,8 +195,12 @@ def panorama(section, w=1600, h=480, cell=64):
         d.point((x, y), fill=(b, b, min(255, b + 20)))
         if rng.random() < 0.15:
             d.point(((x + 1) % period, y), fill=(b, b, b))
-    # The crescent, once in the ring.
+    # The crescent, once in the ring; in the first frame a menu shows (cells
+    # 15 to 24 of the ring) its glow stands clear of the title strip on the
+    # left.
     mx, my, mr = 180 + section * 140, 80, 26
+    if -mr - 42 < mx - cell * 15 < 64 + mr + 42:
+        mx += 120
     D.glow(img, (mx - mr, my - mr, mx + mr, my + mr), (250, 236, 180), radius=14, strength=0.25)
     moon = D.Layer(2 * mr + 4, 2 * mr + 4)
     moon.ellipse((2, 2, 2 * mr + 2, 2 * mr + 2), fill=(246, 232, 176))

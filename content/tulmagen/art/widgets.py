@@ -66,8 +66,9 @@ def medallion(img, box, icon, state=NORMAL, theme=D.LAPIS, caption=None, fonts=N
     cx, cy = x + w / 2, y + h / 2
     r = d / 2
     if state == LIT:
-        D.glow(img, (int(cx - r), int(cy - r), int(cx + r), int(cy + r)), D.GOLD_LIGHT, radius=max(2, int(r / 6)),
-               strength=0.7)
+        # Only the round button lights: a halo that follows its rim.
+        D.glow(img, (int(cx - r), int(cy - r), int(cx + r), int(cy + r)), D.GOLD_LIGHT, radius=max(2, int(r / 10)),
+               strength=0.6, round=True)
     face = D.radial_gradient(int(d), int(d),
                              D.lighten(theme, 0.45 if state == LIT else 0.2) if state != PRESSED else D.darken(theme, 0.1),
                              D.darken(theme, 0.35 if state != LIT else 0.05),
@@ -82,18 +83,19 @@ def medallion(img, box, icon, state=NORMAL, theme=D.LAPIS, caption=None, fonts=N
     L.ellipse((w / 2 - r + lw / 2, h / 2 - r + lw / 2, w / 2 + r - lw / 2, h / 2 + r - lw / 2), outline=ring, width=lw)
     L.ellipse((w / 2 - r + lw * 2.2, h / 2 - r + lw * 2.2, w / 2 + r - lw * 2.2, h / 2 + r - lw * 2.2),
               outline=D.darken(ring, 0.35), width=max(1.0, lw / 2))
-    s = d * (0.50 if caption else 0.56)
+    s = d * (0.42 if caption else 0.56)
     off = 1 if state == PRESSED else 0
     fg = D.CREAM if state != LIT else D.WHITE
     acc = D.GOLD_LIGHT if state == LIT else D.GOLD
-    top = h / 2 - s / 2 - (d * 0.10 if caption else 0)
+    top = h / 2 - s / 2 - (d * 0.13 if caption else 0)
     picto(L, icon, w / 2 - s / 2 + off, top + off, s, fg, acc)
     L.onto(img, x, y)
     if icon == "question" and fonts is not None:
         question_mark(img, fonts, (x + w / 2 - s / 2 + off, y + top + off, s, s), acc)
     if caption and fonts is not None:
-        D.draw_text(img, fonts, caption, (x + w / 2 - r * 0.85, y + h / 2 + d * 0.20, r * 1.7, d * 0.24),
-                    max(11, int(d * 0.22)), fg, shadow=(0, 0, 0))
+        # Inside the inner ring, descenders included.
+        D.draw_text(img, fonts, caption, (x + w / 2 - r * 0.6, y + h / 2 + d * 0.11, r * 1.2, d * 0.17),
+                    max(10, int(d * 0.19)), fg, shadow=(0, 0, 0))
 
 
 def question_mark(img, fonts, box, colour):

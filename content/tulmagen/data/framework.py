@@ -11,6 +11,8 @@ file is raw glyph bytes addressed by (offset, length) from an index record.
 import os
 import re
 
+from .. import progress
+
 CRLF = b"\r\n"
 FIELD = 8
 
@@ -184,12 +186,11 @@ def build(out_dir, ctx, groups=None, names=None):
     """Writes the declared files (all, or those of the given groups or
     names) under out_dir; returns the paths written."""
     written = []
-    for name in sorted(REGISTRY):
+    chosen = [name for name in sorted(REGISTRY)
+              if (groups is None or REGISTRY[name].group in groups) and (names is None or name in names)]
+    for k, name in enumerate(chosen, 1):
         df = REGISTRY[name]
-        if groups is not None and df.group not in groups:
-            continue
-        if names is not None and name not in names:
-            continue
+        progress.report("data", k, len(chosen), name)
         data = df.build(ctx)
         path = host_path(out_dir, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
