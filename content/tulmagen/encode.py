@@ -101,11 +101,8 @@ def type_text(text):
 
 def encode_title(text):
     """A title that the search dialog can find: its encoding, checked to be
-    exactly what typing each of its words builds. Two letter patterns type
-    differently from their proper shapes (a medial khah before a letter that
-    joins only on one side, a medial yeh-hamza before any joining letter); a
-    title with one of them raises EncodeError, as does a word typing cannot
-    enter at all."""
+    exactly what typing each of its words builds; a word that typing builds
+    otherwise raises EncodeError."""
     line = encode_line(text)
     for word in _clean(text).split():
         if any(_digit(c) is not None for c in word):
