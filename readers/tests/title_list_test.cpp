@@ -562,10 +562,10 @@ TEST_F(TitleListTest, SearchButtonsSetTheOriginAndSwapTheirPicture) {
   d->click("frm12", "Image6");
   EXPECT_EQ(un1::SearchOrigin, 12);
   // The search dialog opens over the list; this folder has no search tables.
-  EXPECT_EQ(top(), "sear");
   ASSERT_EQ(d->boxes().size(), 1u);
   EXPECT_NE(d->boxes()[0].find("Cannot open file"), std::string::npos);
   d->dismissBox();
+  EXPECT_EQ(top(), "sear");
   d->key(tk::keys::Escape);
   EXPECT_EQ(top(), "frm12");
 }
