@@ -1,6 +1,7 @@
 // Tfrm33: the chapter list.
 #include "readers/lists/uni33.h"
 
+#include "readers/right_aligned_item.h"
 #include "readers/visual_wrap.h"
 #include "shell/un1.h"
 #include "toolkit/errors.h"
@@ -15,6 +16,8 @@ constexpr Chapter kChapters[] = {
     {61, 1, 53}, {62, 54, 100}, {63, 101, 146}, {64, 147, 171}, {97, 172, 216}, {71, 217, 240},
 };
 constexpr int kLines = 7, kPage = 6;
+// Names end 25 pixels short of the list's right edge.
+constexpr readers::RightAlignedItem kItem{25};
 
 }  // namespace
 
@@ -109,10 +112,7 @@ void Tfrm33::me1Click(tk::Component*) {
 }
 
 void Tfrm33::me1DrawItem(tk::Component*, int index, tk::Rect rect, bool) {
-  tk::Canvas& c = me1->canvas();
-  c.fillRect(rect);
-  const std::string& name = me1->item(index);
-  c.textOut(me1->width() + rect.left - c.textWidth(name) - 25, rect.top, name);
+  kItem.draw(*me1, index, rect);
 }
 
 void Tfrm33::labmtnClick(tk::Component*) { text_->render(); }

@@ -1,6 +1,7 @@
 // Tfrm47: the term dictionary.
 #include "readers/lists/uni47.h"
 
+#include "readers/right_aligned_item.h"
 #include "readers/title_lists/title_list.h"
 #include "shell/un1.h"
 #include "toolkit/errors.h"
@@ -9,6 +10,8 @@ namespace {
 // A term that ends in this byte is listed with a blank and the closing sign.
 constexpr char kClosingBracket = 41;
 constexpr const char kClosingTail[] = "\x20\xF6";
+// Terms end 25 pixels short of the list's right edge.
+constexpr readers::RightAlignedItem kItem{25};
 }  // namespace
 
 Tfrm47::Tfrm47() : Screen("Tfrm47") {
@@ -62,10 +65,7 @@ void Tfrm47::LS1Click(tk::Component*) {
 }
 
 void Tfrm47::LS1DrawItem(tk::Component*, int index, tk::Rect rect, bool) {
-  tk::Canvas& c = LS1->canvas();
-  c.fillRect(rect);
-  const std::string& term = LS1->item(index);
-  c.textOut(LS1->width() + rect.left - c.textWidth(term) - 25, rect.top, term);
+  kItem.draw(*LS1, index, rect);
 }
 
 void Tfrm47::l1MouseMove(tk::Component*, tk::ShiftState, int, int) { back_.raise(); }

@@ -4,19 +4,13 @@
 #include <algorithm>
 
 #include "shell/un1.h"
+#include "toolkit/strings.h"
 #include "toolkit/text.h"
 
 namespace {
 
 constexpr const char* kKeyboardMessage = "change the keyboard language to english";
 constexpr const char* kKeyboardCaption = "change keyboard";
-
-// The query without the bytes of value 32 or less at either end.
-std::string_view trimmed(std::string_view q) {
-  while (!q.empty() && uint8_t(q.front()) <= 32) q.remove_prefix(1);
-  while (!q.empty() && uint8_t(q.back()) <= 32) q.remove_suffix(1);
-  return q;
-}
 
 }  // namespace
 
@@ -63,7 +57,7 @@ void Tsear::FormClose(tk::Component*, tk::CloseAction& action) { action = tk::Cl
 void Tsear::Label1Click(tk::Component*) { close(); }
 
 void Tsear::Label2Click(tk::Component*) {
-  const std::string_view q = trimmed(me1->text());
+  const std::string q = tk::trim(me1->text());
   if (q.empty() || !client_) return;
   const int from = rad1->checked() ? 0 : client_.position() + 1;
   const int hit = readers::findTitle(*client_.list, from, q);

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "readers/lists/Uni34.h"
+#include "readers/lists/uni34.h"
 #include "readers/lists/uni05.h"
 #include "readers/lists/uni47.h"
 #include "readers/title_lists/uni02.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "content/fixture.h"
-#include "readers/lists/Uni34.h"
+#include "readers/lists/uni34.h"
 #include "readers/lists/uni05.h"
 #include "readers/lists/uni47.h"
 #include "readers/search/glyph_shaper.h"

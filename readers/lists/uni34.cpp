@@ -1,9 +1,8 @@
 // Tfrm34: the list with seven category buttons.
-#include "readers/lists/Uni34.h"
-
-#include <string_view>
+#include "readers/lists/uni34.h"
 
 #include "shell/un1.h"
+#include "toolkit/strings.h"
 
 namespace {
 
@@ -24,12 +23,6 @@ const readers::TextListKind kKind{
 // offset and length, category.
 constexpr int kWidth = 48;
 constexpr int kSearchRingPos = 25;
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && uint8_t(s.front()) <= 32) s.remove_prefix(1);
-  while (!s.empty() && uint8_t(s.back()) <= 32) s.remove_suffix(1);
-  return s;
-}
 
 }  // namespace
 
@@ -58,7 +51,7 @@ void Tfrm34::Image5Click(tk::Component* sender) {
   const int n = index_.count();
   for (int r = 0; r < n; ++r) {
     if (index_.field(r, 6) != button->tag) continue;
-    append(std::string(trimmed(titleText_.read(index_.field(r, 2), index_.field(r, 3)))), r);
+    append(tk::trim(titleText_.read(index_.field(r, 2), index_.field(r, 3))), r);
   }
   listReady();
 }
