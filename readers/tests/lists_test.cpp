@@ -16,6 +16,8 @@
 #include "readers/lists/uni47.h"
 #include "readers/tests/screen_fixture.h"
 #include "readers/viewers/uni03.h"
+#include "shell/main.h"
+#include "shell/menus/Kova1.h"
 #include "shell/un1.h"
 
 namespace readers {
@@ -40,6 +42,13 @@ std::vector<std::string> captions(const std::array<tk::Label*, N>& rows) {
   return out;
 }
 
+struct Record34 {
+  std::string title;
+  std::string text;
+  int category;
+};
+
+// Every list screen's files, written byte for byte, and the steps of a test.
 class ListScreenTest : public ScreenTest {
  protected:
   void tap(const std::string& form, const std::string& control) {
@@ -53,18 +62,7 @@ class ListScreenTest : public ScreenTest {
     EXPECT_NE(d->boxes()[0].find(part), std::string::npos) << d->boxes()[0];
     d->dismissBox();
   }
-};
 
-// ------------------------------------------------------------ Tfrm34
-
-struct Record34 {
-  std::string title;
-  std::string text;
-  int category;
-};
-
-class Tfrm34Test : public ListScreenTest {
- protected:
   // The index of six fields (entry number, title offset and length, text
   // offset and length, category), its titles and its texts.
   void write34(const std::vector<Record34>& records) {
@@ -97,7 +95,157 @@ class Tfrm34Test : public ListScreenTest {
     open("Tfrm34");
     return frm34;
   }
+
+  // A set's title index (title offset, title length, text record), titles,
+  // topic index and texts; text record k (from 1) is "<tag> text k".
+  void write05(int set, const std::vector<std::string>& titles, const std::string& tag) {
+    const char* names[2][4] = {{"data\\1veram012", "data\\veram013", "data\\1veram014", "data\\veram015"},
+                               {"data\\1veram018", "data\\veram019", "data\\1veram020", "data\\veram021"}};
+    std::string idx, ttl, topics, texts;
+    const int n = int(titles.size());
+    for (int r = 0; r < n; ++r) {
+      // The texts in reverse, so that a row's record is not its row.
+      idx += f8(long(ttl.size())) + f8(long(titles[size_t(r)].size())) + f8(n - r);
+      ttl += titles[size_t(r)];
+    }
+    for (int k = 1; k <= n; ++k) {
+      const std::string t = tag + " text " + std::to_string(k) + "\r\n" + lines("line", 11);
+      topics += f8(long(texts.size())) + f8(long(t.size()));
+      texts += t;
+    }
+    content().write(names[set - 1][0], idx + "\r\n");
+    content().write(names[set - 1][1], ttl);
+    content().write(names[set - 1][2], topics + "\r\n");
+    content().write(names[set - 1][3], texts);
+  }
+  Tfrm05* open05(int set) {
+    writeSearchPictures();
+    un1::SelectedRecord = set;
+    open("Tfrm05");
+    return frm05;
+  }
+
+  // n records (entry number, term offset and length, definition offset and
+  // length) over the terms and definitions given in turn.
+  void write47(int n, const std::vector<std::string>& terms) {
+    std::string idx, t, defs;
+    for (int r = 0; r < n; ++r) {
+      const std::string& term = terms[size_t(r) % terms.size()];
+      const std::string def = "def " + std::to_string(r) + "\r\nsecond line";
+      idx += f8(r + 1) + f8(long(t.size())) + f8(long(term.size())) + f8(long(defs.size())) + f8(long(def.size()));
+      t += term;
+      defs += def;
+    }
+    content().write("data\\1veram41", idx + "\r\n");
+    content().write("data\\veram42", t);
+    content().write("data\\veram43", defs);
+  }
+  Tfrm47* open47() {
+    writeSearchPictures();
+    open("Tfrm47");
+    return frm47;
+  }
+
+  struct Group {
+    std::vector<int> subgroups;
+  };
+  struct Topic04 {
+    std::string title;
+    int kind;
+  };
+  // Groups (their subgroup numbers), subgroup names "sub s", the topics of
+  // each subgroup (topic numbers count through them; topic record = topic
+  // number + 100 is shown by the viewer as record n, so the viewer gets
+  // 200 one-section topics).
+  void write04(const std::vector<Group>& groups, int subgroupCount, const std::vector<std::vector<Topic04>>& topics,
+               bool removeViewer = false) {
+    std::string names, ranges, numbers;
+    for (size_t g = 0; g < groups.size(); ++g) {
+      names += "group " + std::to_string(g) + "\r\n";
+      const int first = int(numbers.size() / 8);
+      for (int s : groups[g].subgroups) numbers += f8(s);
+      ranges += f8(first) + f8(first + int(groups[g].subgroups.size()) - 1);
+    }
+    content().write("data\\veram07", names);
+    content().write("data\\1veram06", ranges);
+    content().write("data\\1veram05", numbers);
+    std::string subnames, subranges, topicNumbers, index, titles;
+    int t = 0;
+    for (int s = 1; s <= subgroupCount; ++s) {
+      subnames += "sub " + std::to_string(s) + "\r\n";
+      const std::vector<Topic04> none;
+      const std::vector<Topic04>& mine = s <= int(topics.size()) ? topics[size_t(s - 1)] : none;
+      const int first = int(topicNumbers.size() / 8);
+      for (const Topic04& tp : mine) {
+        ++t;
+        topicNumbers += f8(t);
+        index += f8(long(titles.size())) + f8(long(tp.title.size())) + f8(tp.kind) + f8(t + 100);
+        titles += tp.title;
+      }
+      subranges += f8(first) + f8(first + int(mine.size()) - 1);
+    }
+    content().write("data\\veram08", subnames);
+    content().write("data\\1veram04", subranges);
+    content().write("data\\1veram03", topicNumbers);
+    content().write("data\\1veram016", index);
+    content().write("data\\veram017", titles);
+    if (!removeViewer)
+      writeViewer("data\\1veram010", "data\\1veram011", "data\\veram09", 7,
+                  std::vector<Topic>(200, Topic{std::string("text")}));
+  }
+  // Nine groups: 0 with ten subgroups, 1 with three, 2 with none, 3 to 8
+  // with one each; subgroup 1 with eight topics, 2 with none, 11 with two of
+  // one title and different kinds; the rest one topic each.
+  void standard() {
+    std::vector<Group> g{{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {{11, 12, 13}}, {{}}};
+    for (int s = 14; s <= 19; ++s) g.push_back({{s}});
+    std::vector<std::vector<Topic04>> t(19);
+    for (int i = 1; i <= 8; ++i) t[0].push_back({"topic " + std::to_string(i), i});
+    t[0][6].kind = 0;
+    t[0][7].kind = 10;
+    for (int s = 3; s <= 19; ++s) t[size_t(s - 1)].push_back({"topic of " + std::to_string(s), 1});
+    t[10] = {{"twin", 2}, {"twin", 5}};
+    write04(g, 19, t);
+  }
+  Tfrm04* open04() {
+    open("Tfrm04");
+    return frm04;
+  }
+  std::vector<std::string> items(tk::ListBox* b) {
+    std::vector<std::string> out;
+    for (int i = 0; i < b->count(); ++i) out.push_back(b->item(i));
+    return out;
+  }
+
+  // n records (name offset, name length, text offset, text length); record
+  // k (from 1) is named "entry k: tail" and its text has `textLines(k)`
+  // lines.
+  void write33(int n, const std::vector<std::pair<int, std::string>>& names = {}) {
+    std::string idx, nm, tx;
+    for (int k = 1; k <= n; ++k) {
+      std::string name = "entry " + std::to_string(k) + ": tail";
+      for (const auto& [at, given] : names)
+        if (at == k) name = given;
+      const std::string text = lines("e" + std::to_string(k), k % 2 ? 20 : 7);
+      idx += f8(long(nm.size())) + f8(long(name.size())) + f8(long(tx.size())) + f8(long(text.size()));
+      nm += name;
+      tx += text;
+    }
+    content().write("data\\1veram316", idx + "\r\n");
+    content().write("data\\veram317", nm);
+    content().write("data\\veram318", tx);
+  }
+  Tfrm33* open33(int chapter) {
+    un1::SelectedRecord = chapter;
+    open("Tfrm33");
+    return frm33;
+  }
+  tk::Point item(Tfrm33* f, int i) { return f->me1->clientToScreen({300, i * 23 + 11}); }
 };
+
+// ------------------------------------------------------------ Tfrm34
+
+using Tfrm34Test = ListScreenTest;
 
 TEST_F(Tfrm34Test, ACategoryFillsTheListTrimmedAndTheStepsKeepItsBounds) {
   const std::vector<Record34> recs = categories();
@@ -243,37 +391,7 @@ TEST_F(Tfrm34Test, MissingGarbledAndOverfullFilesAreReportedAndTheScreenGoesOn) 
 
 // ------------------------------------------------------------ Tfrm05
 
-class Tfrm05Test : public ListScreenTest {
- protected:
-  // A set's title index (title offset, title length, text record), titles,
-  // topic index and texts; text record k (from 1) is "<tag> text k".
-  void write05(int set, const std::vector<std::string>& titles, const std::string& tag) {
-    const char* names[2][4] = {{"data\\1veram012", "data\\veram013", "data\\1veram014", "data\\veram015"},
-                               {"data\\1veram018", "data\\veram019", "data\\1veram020", "data\\veram021"}};
-    std::string idx, ttl, topics, texts;
-    const int n = int(titles.size());
-    for (int r = 0; r < n; ++r) {
-      // The texts in reverse, so that a row's record is not its row.
-      idx += f8(long(ttl.size())) + f8(long(titles[size_t(r)].size())) + f8(n - r);
-      ttl += titles[size_t(r)];
-    }
-    for (int k = 1; k <= n; ++k) {
-      const std::string t = tag + " text " + std::to_string(k) + "\r\n" + lines("line", 11);
-      topics += f8(long(texts.size())) + f8(long(t.size()));
-      texts += t;
-    }
-    content().write(names[set - 1][0], idx + "\r\n");
-    content().write(names[set - 1][1], ttl);
-    content().write(names[set - 1][2], topics + "\r\n");
-    content().write(names[set - 1][3], texts);
-  }
-  Tfrm05* open05(int set) {
-    writeSearchPictures();
-    un1::SelectedRecord = set;
-    open("Tfrm05");
-    return frm05;
-  }
-};
+using Tfrm05Test = ListScreenTest;
 
 TEST_F(Tfrm05Test, EachSetShowsItsHeadingTitlesAndTexts) {
   std::vector<std::string> one, two;
@@ -380,29 +498,7 @@ TEST_F(Tfrm05Test, MissingAndOverfullSetsAreReportedAndEscStillLeaves) {
 
 // ------------------------------------------------------------ Tfrm47
 
-class Tfrm47Test : public ListScreenTest {
- protected:
-  // n records (entry number, term offset and length, definition offset and
-  // length) over the terms and definitions given in turn.
-  void write47(int n, const std::vector<std::string>& terms) {
-    std::string idx, t, defs;
-    for (int r = 0; r < n; ++r) {
-      const std::string& term = terms[size_t(r) % terms.size()];
-      const std::string def = "def " + std::to_string(r) + "\r\nsecond line";
-      idx += f8(r + 1) + f8(long(t.size())) + f8(long(term.size())) + f8(long(defs.size())) + f8(long(def.size()));
-      t += term;
-      defs += def;
-    }
-    content().write("data\\1veram41", idx + "\r\n");
-    content().write("data\\veram42", t);
-    content().write("data\\veram43", defs);
-  }
-  Tfrm47* open47() {
-    writeSearchPictures();
-    open("Tfrm47");
-    return frm47;
-  }
-};
+using Tfrm47Test = ListScreenTest;
 
 TEST_F(Tfrm47Test, TermsListWithTheirClosingSignAndShowTheirDefinitions) {
   write47(Tfrm47::kTerms, {"term", "(bracket)", "end)", "mid)dle"});
@@ -483,79 +579,7 @@ TEST_F(Tfrm47Test, ShortEmptyOrMissingFilesStopTheLoadingAndTheScreenGoesOn) {
 
 // ------------------------------------------------------------ Tfrm04
 
-class Tfrm04Test : public ListScreenTest {
- protected:
-  struct Group {
-    std::vector<int> subgroups;
-  };
-  struct Topic04 {
-    std::string title;
-    int kind;
-  };
-  // Groups (their subgroup numbers), subgroup names "sub s", the topics of
-  // each subgroup (topic numbers count through them; topic record = topic
-  // number + 100 is shown by the viewer as record n, so the viewer gets
-  // 200 one-section topics).
-  void write04(const std::vector<Group>& groups, int subgroupCount, const std::vector<std::vector<Topic04>>& topics,
-               bool removeViewer = false) {
-    std::string names, ranges, numbers;
-    for (size_t g = 0; g < groups.size(); ++g) {
-      names += "group " + std::to_string(g) + "\r\n";
-      const int first = int(numbers.size() / 8);
-      for (int s : groups[g].subgroups) numbers += f8(s);
-      ranges += f8(first) + f8(first + int(groups[g].subgroups.size()) - 1);
-    }
-    content().write("data\\veram07", names);
-    content().write("data\\1veram06", ranges);
-    content().write("data\\1veram05", numbers);
-    std::string subnames, subranges, topicNumbers, index, titles;
-    int t = 0;
-    for (int s = 1; s <= subgroupCount; ++s) {
-      subnames += "sub " + std::to_string(s) + "\r\n";
-      const std::vector<Topic04> none;
-      const std::vector<Topic04>& mine = s <= int(topics.size()) ? topics[size_t(s - 1)] : none;
-      const int first = int(topicNumbers.size() / 8);
-      for (const Topic04& tp : mine) {
-        ++t;
-        topicNumbers += f8(t);
-        index += f8(long(titles.size())) + f8(long(tp.title.size())) + f8(tp.kind) + f8(t + 100);
-        titles += tp.title;
-      }
-      subranges += f8(first) + f8(first + int(mine.size()) - 1);
-    }
-    content().write("data\\veram08", subnames);
-    content().write("data\\1veram04", subranges);
-    content().write("data\\1veram03", topicNumbers);
-    content().write("data\\1veram016", index);
-    content().write("data\\veram017", titles);
-    if (!removeViewer)
-      writeViewer("data\\1veram010", "data\\1veram011", "data\\veram09", 7,
-                  std::vector<Topic>(200, Topic{std::string("text")}));
-  }
-  // Nine groups: 0 with ten subgroups, 1 with three, 2 with none, 3 to 8
-  // with one each; subgroup 1 with eight topics, 2 with none, 11 with two of
-  // one title and different kinds; the rest one topic each.
-  void standard() {
-    std::vector<Group> g{{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {{11, 12, 13}}, {{}}};
-    for (int s = 14; s <= 19; ++s) g.push_back({{s}});
-    std::vector<std::vector<Topic04>> t(19);
-    for (int i = 1; i <= 8; ++i) t[0].push_back({"topic " + std::to_string(i), i});
-    t[0][6].kind = 0;
-    t[0][7].kind = 10;
-    for (int s = 3; s <= 19; ++s) t[size_t(s - 1)].push_back({"topic of " + std::to_string(s), 1});
-    t[10] = {{"twin", 2}, {"twin", 5}};
-    write04(g, 19, t);
-  }
-  Tfrm04* open04() {
-    open("Tfrm04");
-    return frm04;
-  }
-  std::vector<std::string> items(tk::ListBox* b) {
-    std::vector<std::string> out;
-    for (int i = 0; i < b->count(); ++i) out.push_back(b->item(i));
-    return out;
-  }
-};
+using Tfrm04Test = ListScreenTest;
 
 TEST_F(Tfrm04Test, GroupsSubgroupsAndTopicsStepByTheirColumnsBounds) {
   standard();
@@ -705,33 +729,7 @@ TEST(ListedName, IsTheNameUpToItsLastColonAfterTheFirstByte) {
   for (auto [name, listed] : cases) EXPECT_EQ(listedName(name), listed) << name;
 }
 
-class Tfrm33Test : public ListScreenTest {
- protected:
-  // n records (name offset, name length, text offset, text length); record
-  // k (from 1) is named "entry k: tail" and its text has `textLines(k)`
-  // lines.
-  void write33(int n, const std::vector<std::pair<int, std::string>>& names = {}) {
-    std::string idx, nm, tx;
-    for (int k = 1; k <= n; ++k) {
-      std::string name = "entry " + std::to_string(k) + ": tail";
-      for (const auto& [at, given] : names)
-        if (at == k) name = given;
-      const std::string text = lines("e" + std::to_string(k), k % 2 ? 20 : 7);
-      idx += f8(long(nm.size())) + f8(long(name.size())) + f8(long(tx.size())) + f8(long(text.size()));
-      nm += name;
-      tx += text;
-    }
-    content().write("data\\1veram316", idx + "\r\n");
-    content().write("data\\veram317", nm);
-    content().write("data\\veram318", tx);
-  }
-  Tfrm33* open33(int chapter) {
-    un1::SelectedRecord = chapter;
-    open("Tfrm33");
-    return frm33;
-  }
-  tk::Point item(Tfrm33* f, int i) { return f->me1->clientToScreen({300, i * 23 + 11}); }
-};
+using Tfrm33Test = ListScreenTest;
 
 TEST_F(Tfrm33Test, EachChapterListsItsRangeAndTheTextStepsByItsBounds) {
   write33(240);
@@ -829,6 +827,103 @@ TEST_F(Tfrm33Test, AShortOrMissingIndexIsReportedAndEscStillLeaves) {
     d->key(tk::keys::Escape);
     EXPECT_EQ(d->form("frm33"), nullptr);
     EXPECT_EQ(boxes(), std::vector<std::string>{});
+  }
+}
+
+// ------------------------------------------------------------ the roads
+
+// From the main menu through a section menu's hotspot to each list screen
+// with its hand-over, and back by Esc all the way.
+struct Road {
+  int tile;             // main menu hotspot
+  const char* menu;     // section menu form
+  const char* hotspot;  // image in the menu
+  const char* screen;
+  int selected;         // SelectedRecord handed over (0: none)
+  const char* shows;    // what the screen shows first
+};
+
+const Road kRoads[] = {
+    {3, "frm01", "Image1", "frm04", 0, "group 0"},
+    {3, "frm01", "Image3", "frm05", 1, "line98|one 01"},
+    {3, "frm01", "Image13", "frm05", 2, "line99|two 01"},
+    {4, "frm31", "Image3", "frm34", 0, "four 01"},
+    {4, "frm31", "Image8", "frm33", 1, "line61|entry 1"},
+    {4, "frm31", "Image9", "frm33", 2, "line62|entry 54"},
+    {4, "frm31", "Image10", "frm33", 3, "line63|entry 101"},
+    {4, "frm31", "Image11", "frm33", 4, "line64|entry 147"},
+    {4, "frm31", "Image13", "frm33", 5, "line97|entry 172"},
+    {7, "frm61", "Image8", "frm33", 6, "line71|entry 217"},
+    {1, "frm41", "Image12", "frm47", 0, "term"},
+};
+
+std::string shown(const std::string& screen) {
+  if (screen == "frm04") return frm04->groups[0]->caption();
+  if (screen == "frm05") return frm05->Label11->caption() + "|" + frm05->rows[0]->caption();
+  if (screen == "frm34") return frm34->rows[0]->caption();
+  if (screen == "frm33") return frm33->Label1->caption() + "|" + frm33->me1->item(0);
+  if (screen == "frm47") return frm47->LS1->item(0);
+  return {};
+}
+
+using RoadTest = ListScreenTest;
+
+TEST_F(RoadTest, EverySectionMenuHotspotOpensItsListScreenAndBackReturnsAllTheWay) {
+  std::string titles;
+  for (int i = 1; i <= 101; ++i) titles += "line" + std::to_string(i) + "\r\n";
+  content().write("data\\veram002", titles);
+  writeSearchPictures();
+  write34(categories());
+  std::vector<std::string> one, two;
+  for (int i = 1; i <= 12; ++i) one.push_back(num("one %02d", i));
+  for (int i = 1; i <= 5; ++i) two.push_back(num("two %02d", i));
+  write05(1, one, "first");
+  write05(2, two, "second");
+  write47(Tfrm47::kTerms, {"term"});
+  standard();
+  write33(240);
+  startDriver();
+  d->start([] { tulmaMain(); });
+  d->key(tk::keys::Escape);
+  d->advance(100);
+  // No video or music in this content folder: their errors are not ours.
+  for (int i = 0; i < 2; ++i) {
+    while (!d->boxes().empty()) d->dismissBox();
+    d->advance(100);
+  }
+  ASSERT_NE(fkova1, nullptr);
+  // The boxes shown, once those of the menu music are closed.
+  auto ourBoxes = [this] {
+    std::vector<std::string> b = d->boxes();
+    while (!b.empty() && b.back().find("data1\\veram.") != std::string::npos) {
+      d->dismissBox();
+      b = d->boxes();
+    }
+    return b;
+  };
+  for (const Road& r : kRoads) {
+    SCOPED_TRACE(std::string(r.menu) + " " + r.hotspot);
+    tk::Label* tile = fkova1->tiles[size_t(r.tile - 1)];
+    d->click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
+    d->advance(600);
+    EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
+    ASSERT_EQ(top(), r.menu);
+    tap(r.menu, r.hotspot);
+    ASSERT_EQ(top(), r.screen);
+    EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
+    if (r.selected) {
+      EXPECT_EQ(un1::SelectedRecord, r.selected);
+    }
+    if (std::string(r.screen) == "frm34") tap("frm34", "Image2");
+    EXPECT_EQ(shown(r.screen), r.shows);
+    d->key(tk::keys::Escape);
+    d->advance(600);
+    EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
+    ASSERT_EQ(top(), r.menu);
+    EXPECT_EQ(d->form(r.screen), nullptr);
+    d->key(tk::keys::Escape);
+    d->advance(600);
+    ASSERT_EQ(top(), "fkova1");
   }
 }
 
