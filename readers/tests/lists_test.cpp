@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/fixture.h"
 #include "readers/lists/uni04.h"
 #include "readers/lists/uni05.h"
 #include "readers/lists/uni33.h"
@@ -18,6 +21,8 @@
 #include "readers/viewers/uni03.h"
 #include "shell/main.h"
 #include "shell/menus/Kova1.h"
+#include "shell/titles.h"
+#include "toolkit/text.h"
 #include "shell/un1.h"
 
 namespace readers {
@@ -828,6 +833,72 @@ TEST_F(Tfrm33Test, AShortOrMissingIndexIsReportedAndEscStillLeaves) {
     EXPECT_EQ(d->form("frm33"), nullptr);
     EXPECT_EQ(boxes(), std::vector<std::string>{});
   }
+}
+
+// ------------------------------------------------------------ the content
+
+// Every text of the demonstration content, broken into lines by its screen,
+// fits the width of its text window in the window's font, the blanks of
+// each line included.
+TEST(ListTexts, EveryLineOfTheDemonstrationTextsFitsItsWindow) {
+  tk::setResourceRoot(READERS_TEST_RES);
+  tk::TestDriver d(content::Fixture::demoDir());
+  // The display fonts, as the program registers them at start-up.
+  tk::TextEngine& text = tk::TextEngine::instance();
+  d.run([&text] {
+    for (const char* file : shell::kDisplayFontFiles) text.addFontFile(tk::hostPath(file));
+    shell::loadTitles();
+  });
+  auto check = [&d](const std::string& form, TextWindow& window, int entries, const std::function<void(int)>& pick) {
+    tk::Label* label = window.label();
+    int widest = 0;
+    for (int i = 0; i < entries; ++i) {
+      d.run([&] { pick(i); });
+      for (const std::string& line : window.memo()->lines())
+        widest = std::max(widest, tk::TextEngine::instance().textWidth(label->font, " " + line + " "));
+    }
+    EXPECT_LE(widest, label->width()) << form;
+    if (entries > 0) {
+      EXPECT_GT(widest, label->width() / 2) << form;
+    }
+  };
+  for (int set : {1, 2}) {
+    un1::SelectedRecord = set;
+    d.run([] { shell::openScreen("Tfrm05"); });
+    ASSERT_NE(frm05, nullptr);
+    ASSERT_TRUE(d.boxes().empty());
+    check("frm05", frm05->text(), frm05->count(), [](int i) {
+      un1::ListPos = i;
+      shell::runClick(frm05->lablst1);
+      shell::runClick(frm05->rows[0]);
+    });
+    d.key(tk::keys::Escape);
+  }
+  d.run([] { shell::openScreen("Tfrm34"); });
+  ASSERT_NE(frm34, nullptr);
+  for (tk::Image* category : frm34->categories) {
+    d.run([category] { category->click(); });
+    check("frm34", frm34->text(), frm34->count(), [](int i) {
+      un1::ListPos = i;
+      shell::runClick(frm34->lablst1);
+      shell::runClick(frm34->rows[0]);
+    });
+  }
+  d.key(tk::keys::Escape);
+  for (int chapter = 1; chapter <= 6; ++chapter) {
+    un1::SelectedRecord = chapter;
+    d.run([] { shell::openScreen("Tfrm33"); });
+    ASSERT_NE(frm33, nullptr);
+    check("frm33", frm33->text(), frm33->me1->count(), [](int i) {
+      frm33->me1->setItemIndex(i);
+      shell::runClick(frm33->me1);
+    });
+    d.key(tk::keys::Escape);
+  }
+  EXPECT_TRUE(d.boxes().empty());
+  d.run([&text] {
+    for (const char* file : shell::kDisplayFontFiles) text.removeFontFile(tk::hostPath(file));
+  });
 }
 
 // ------------------------------------------------------------ the roads
