@@ -19,7 +19,6 @@
 #include "readers/lists/uni47.h"
 #include "readers/tests/screen_fixture.h"
 #include "readers/viewers/uni03.h"
-#include "shell/main.h"
 #include "shell/menus/Kova1.h"
 #include "shell/titles.h"
 #include "toolkit/text.h"
@@ -953,30 +952,11 @@ TEST_F(RoadTest, EverySectionMenuHotspotOpensItsListScreenAndBackReturnsAllTheWa
   write47(Tfrm47::kTerms, {"term"});
   standard();
   write33(240);
-  startDriver();
-  d->start([] { tulmaMain(); });
-  d->key(tk::keys::Escape);
-  d->advance(100);
-  // No video or music in this content folder: their errors are not ours.
-  for (int i = 0; i < 2; ++i) {
-    while (!d->boxes().empty()) d->dismissBox();
-    d->advance(100);
-  }
+  startProgram();
   ASSERT_NE(fkova1, nullptr);
-  // The boxes shown, once those of the menu music are closed.
-  auto ourBoxes = [this] {
-    std::vector<std::string> b = d->boxes();
-    while (!b.empty() && b.back().find("data1\\veram.") != std::string::npos) {
-      d->dismissBox();
-      b = d->boxes();
-    }
-    return b;
-  };
   for (const Road& r : kRoads) {
     SCOPED_TRACE(std::string(r.menu) + " " + r.hotspot);
-    tk::Label* tile = fkova1->tiles[size_t(r.tile - 1)];
-    d->click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
-    d->advance(600);
+    clickTile(r.tile);
     EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
     ASSERT_EQ(top(), r.menu);
     tap(r.menu, r.hotspot);
