@@ -8,7 +8,8 @@ namespace readers {
 void PageSteps::setCount(int n) {
   switch (kind_) {
     case PagingKind::List:
-    case PagingKind::ClampedList: bound_ = n - rows_ - 1; break;
+    case PagingKind::ClampedList:
+    case PagingKind::ColumnList: bound_ = n - rows_ - 1; break;
     case PagingKind::WindowList: bound_ = n - rows_; break;
     case PagingKind::Text: bound_ = std::max(n - rows_, 0); break;
   }
@@ -61,11 +62,17 @@ bool PageSteps::pageDown() {
       return done(true);
     case PagingKind::List:
     case PagingKind::Text:
+    case PagingKind::ColumnList:
       if (t == bound_) return done(false);
       break;
   }
+  const int32_t before = t;
   t += page_;
   if (t > bound_) t = bound_ + 1;
+  if (kind_ == PagingKind::ColumnList && std::max(t, 0) == before) {
+    t = before;
+    return done(false);
+  }
   return done(true);
 }
 

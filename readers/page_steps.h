@@ -21,6 +21,10 @@ enum class PagingKind {
   WindowList,
   // Text windows: B = max(n − K, 0); line down stops at B, page down at B + 1.
   Text,
+  // The category browser's columns: as List, except that a page down that
+  // leaves t where it was (a column that does not fill its rows) did
+  // nothing and redraws nothing.
+  ColumnList,
 };
 
 class PageSteps {

@@ -23,14 +23,13 @@ TYPED = [
     ("الله", [179, 166, 167, 65]),
     ("صلاة", [184, 192, 230]),
     ("علم نافع", [233, 151, 66, 175, 32, 169, 166, 238]),
-    # The two patterns where typing departs from a standard shaper: a medial
-    # khah before a right-joining letter, a medial yeh-hamza before a joining one.
-    ("مخرج", [90, 110, 104, 171]),
-    ("بئس", [234, 77]),
+    # A medial khah before a right-joining letter, a medial yeh-hamza before a
+    # joining one: both join as their letters do.
+    ("مخرج", [90, 111, 104, 171]),
+    ("بئس", [117, 195, 77]),
+    ("سئم", [169, 195, 119]),
+    ("بخار", [110, 66, 104, 77]),
 ]
-
-
-UNTYPEABLE = ("مخرج", "بئس")
 
 
 class TypingRules(unittest.TestCase):
@@ -42,16 +41,8 @@ class TypingRules(unittest.TestCase):
     def test_titles_are_what_typing_builds(self):
         for word, expected in TYPED:
             with self.subTest(word=word):
-                if word in UNTYPEABLE:
-                    with self.assertRaises(encode.EncodeError):
-                        encode.encode_title(word)
-                    with self.assertRaises(encode.EncodeError):
-                        encode.encode_title("باب " + word)
-                else:
-                    self.assertEqual(list(encode.encode_title(word)), expected)
-        # The standard shaper gives those two their proper shapes.
-        self.assertEqual(list(encode.encode_line("مخرج")), [90, 111, 104, 171])
-        self.assertEqual(list(encode.encode_line("بئس")), [117, 195, 77])
+                self.assertEqual(list(encode.encode_title(word)), expected)
+                self.assertEqual(list(encode.encode_line(word)), expected)
         # A number in a title is written in reading order (it cannot be typed).
         self.assertEqual(list(encode.encode_title("باب 12")), [49, 50, 32, 74, 66, 77])
 
@@ -62,8 +53,10 @@ class TypingRules(unittest.TestCase):
         self.assertEqual(list(shaper.type_letter(bytearray([74]), 0, (85, 84, 83, 82))), [83, 77])
         q = shaper.type_letter(bytearray([75, 77]), 1, (85, 84, 83, 82))  # ت between ب...ب
         self.assertEqual(list(q), [75, 84, 77])
-        # An unusable predecessor (the final yeh-hamza) takes nothing.
-        self.assertEqual(list(shaper.type_letter(bytearray([234, 77]), 0, (77, 76, 75, 74))), [234, 77])
+        # The final yeh-hamza joins on: it turns medial and the letter goes in final.
+        self.assertEqual(list(shaper.type_letter(bytearray([234, 77]), 0, (77, 76, 75, 74))), [75, 195, 77])
+        # A predecessor in none of the sets (byte 64) takes nothing.
+        self.assertEqual(list(shaper.type_letter(bytearray([64]), 0, (77, 76, 75, 74))), [64])
 
     def test_visual_order_digits_and_brackets(self):
         self.assertEqual(list(encode.encode_line("سورة 12")), [49, 50, 32, 184, 110, 177, 119])

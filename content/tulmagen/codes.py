@@ -16,9 +16,12 @@ DUAL_TABLE = [
 ]
 # Right-joining letters: (right final, right isolated) per row.
 RIGHT_TABLE = [
-    (68, 67), (70, 69), (198, 197), (72, 71), (66, 65), (185, 148),
+    (68, 67), (70, 69), (198, 197), (72, 71), (66, 65), (185, 184),
     (107, 106), (109, 108), (111, 110), (113, 112), (177, 176), (187, 186),
 ]
+# Teh marbuta's isolated form is 184 in the typing engine: 148 is the isolated
+# feh of the dual-joining table, and the font draws it so; re-forming a final
+# teh marbuta into its isolated form must give the teh marbuta.
 # Lam-alef ligatures: (final, isolated) per row.
 LIGATURE_TABLE = [(223, 222), (192, 191), (221, 193), (220, 194)]
 # (left glyph, right glyph) -> ligature, in search order.
@@ -38,9 +41,13 @@ def _ranges(*spans):
     return frozenset(out)
 
 
-DUAL_SET = _ranges((74, 77), (82, 93), (98, 103), 105, (116, 126), (130, 140), (145, 155),
+# The set of glyphs that join on both sides. It holds every form of the
+# dual-joining letters, the medial khah 104 and the final yeh-hamza 234
+# included: without them a letter typed after either took the shape of a word
+# break (a right-joining letter its isolated form, a dual-joining one nothing).
+DUAL_SET = _ranges((74, 77), (82, 93), (98, 105), (116, 126), (130, 140), (145, 155),
                    159, (164, 175), (178, 180), 183, 188, 189, 195, 196, (199, 201), 206,
-                   207, (230, 233), 235, (237, 239), 241)
+                   207, (230, 235), (237, 239), 241)
 RIGHT_SET = _ranges((65, 72), (106, 113), 176, 177, (184, 187), 197, 198)
 NON_JOINING_SET = _ranges((1, 63), (94, 97), 142, 190, 208, 227, 229, (250, 253))
 LIGATURE_SET = _ranges((191, 194), (220, 223))
@@ -50,9 +57,7 @@ DUAL_LETTERS = "ئبتثجحخسشصضطظعغفقكلمنهي"
 RIGHT_LETTERS = "آأؤإاةدذرزوى"
 LIGATURE_ALEFS = "إاأآ"  # the alef of each ligature row, lam being the first letter
 
-# Teh marbuta: the typing engine's right-joining row 6 names 148 as its isolated
-# form, which is also the isolated feh of row 16; 184, a member of the
-# right-joining set held by no row, is the real isolated teh marbuta.
+# Teh marbuta's isolated form (right-joining row 6).
 TEH_MARBUTA_ISOLATED = 184
 
 # Letters that are not in the joining tables.
@@ -83,7 +88,6 @@ def letter_forms():
         forms[ch] = row
     for ch, row in zip(RIGHT_LETTERS, RIGHT_TABLE):
         forms[ch] = row
-    forms["ة"] = (185, TEH_MARBUTA_ISOLATED)
     forms["ء"] = (HAMZA,)
     return forms
 
@@ -114,15 +118,11 @@ def code_map():
         base = _PRES_DUAL[ch]
         for form, code in zip((INITIAL, MEDIAL, FINAL, ISOLATED), row):
             off = {ISOLATED: 0, FINAL: 1, INITIAL: 2, MEDIAL: 3}[form]
-            if code == 148 and ch != "ف":
-                continue
             m[code] = (chr(base + off), JOIN_SIDES[form], f"{ch} {form}")
     for ch, (fin, iso) in zip(RIGHT_LETTERS, RIGHT_TABLE):
         base = _PRES_RIGHT[ch]
         m[fin] = (chr(base + 1), "R", f"{ch} {FINAL}")
-        if iso != 148:
-            m[iso] = (chr(base), "", f"{ch} {ISOLATED}")
-    m[TEH_MARBUTA_ISOLATED] = (chr(_PRES_RIGHT["ة"]), "", f"ة {ISOLATED}")
+        m[iso] = (chr(base), "", f"{ch} {ISOLATED}")
     for alef, (fin, iso) in zip(LIGATURE_ALEFS, LIGATURE_TABLE):
         base = _PRES_LAM_ALEF[alef]
         m[fin] = (chr(base + 1), "R", f"ل{alef} {FINAL}")

@@ -34,7 +34,7 @@ class EncodeError(ValueError):
     pass
 
 
-def _clean(text):
+def clean(text):
     """Drops the vowel marks and other combining marks the font does not draw."""
     return "".join(c for c in text if not ("\u064B" <= c <= "\u065F" or c == "\u0670"))
 
@@ -52,7 +52,7 @@ def _digit(c):
 def _units(text):
     """Splits a logical line into units: ('letter', ch), ('sign', code) and
     ('digits', bytes in reading order)."""
-    text = _clean(text)
+    text = clean(text)
     units = []
     i = 0
     while i < len(text):
@@ -101,13 +101,10 @@ def type_text(text):
 
 def encode_title(text):
     """A title that the search dialog can find: its encoding, checked to be
-    exactly what typing each of its words builds. Two letter patterns type
-    differently from their proper shapes (a medial khah before a letter that
-    joins only on one side, a medial yeh-hamza before any joining letter); a
-    title with one of them raises EncodeError, as does a word typing cannot
-    enter at all."""
+    exactly what typing each of its words builds; a word that typing builds
+    otherwise raises EncodeError."""
     line = encode_line(text)
-    for word in _clean(text).split():
+    for word in clean(text).split():
         if any(_digit(c) is not None for c in word):
             continue  # numbers cannot be typed in reading order anyway
         if type_text(word) != encode_line(word):

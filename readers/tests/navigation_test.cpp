@@ -84,40 +84,18 @@ class NavigationTest : public testing::ScreenTest {
     d->click(form, control);
     d->advance(600);
   }
-  void dismissAll() {
-    while (!d->boxes().empty()) d->dismissBox();
-  }
-  // The boxes shown, once those of the menu music and the intro video (not
-  // in this content folder) are closed.
-  std::vector<std::string> ourBoxes() {
-    std::vector<std::string> b = d->boxes();
-    while (!b.empty() && b.back().find("data1\\veram.") != std::string::npos) {
-      d->dismissBox();
-      b = d->boxes();
-    }
-    return b;
-  }
 };
 
 TEST_F(NavigationTest, EverySectionMenuHotspotOpensItsListAndBackReturnsAllTheWay) {
   content();
-  startDriver();
-  d->start([] { tulmaMain(); });
-  d->key(tk::keys::Escape);
-  d->advance(100);
-  // No video or music in this content folder: their errors are not ours.
-  dismissAll();
-  d->advance(100);
-  dismissAll();
+  startProgram();
   ASSERT_NE(fkova1, nullptr);
   ASSERT_EQ(d->activeName(), "fkova1");
   EXPECT_EQ(un1::Titles[17], "line17");
 
   for (const Road& r : kRoads) {
     SCOPED_TRACE(std::string(r.menu) + " " + r.hotspot);
-    tk::Label* tile = fkova1->tiles[size_t(r.tile - 1)];
-    d->click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
-    d->advance(600);
+    clickTile(r.tile);
     EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
     ASSERT_EQ(top(), r.menu);
     tap(r.menu, r.hotspot);

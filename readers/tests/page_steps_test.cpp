@@ -29,6 +29,7 @@ std::string name(PagingKind k) {
     case PagingKind::ClampedList: return "clamped list";
     case PagingKind::WindowList: return "window list";
     case PagingKind::Text: return "text";
+    case PagingKind::ColumnList: return "column list";
   }
   return "?";
 }
@@ -37,6 +38,7 @@ constexpr auto L = PagingKind::List;
 constexpr auto C = PagingKind::ClampedList;
 constexpr auto W = PagingKind::WindowList;
 constexpr auto T = PagingKind::Text;
+constexpr auto K = PagingKind::ColumnList;
 constexpr auto LU = Step::LineUp;
 constexpr auto LD = Step::LineDown;
 constexpr auto PU = Step::PageUp;
@@ -66,10 +68,18 @@ const StepCase kCases[] = {
     {L, 5, 9, 8, 0, LU, 0, false, -5},
     {L, 5, 9, 8, 0, PU, 0, false, -5},
     {L, 0, 9, 8, 0, PD, 0, true, -10},
-    // Category browser columns: 7 rows, B = n - 8.
-    {L, 20, 7, 6, 12, LD, 13, true, 12},
-    {L, 20, 7, 6, 13, LD, 13, false, 12},
-    {L, 20, 7, 6, 10, PD, 13, true, 12},
+    // Category browser columns: 7 rows, B = n - 8; a page down that leaves
+    // a short column where it was does nothing.
+    {K, 20, 7, 6, 12, LD, 13, true, 12},
+    {K, 20, 7, 6, 13, LD, 13, false, 12},
+    {K, 20, 7, 6, 10, PD, 13, true, 12},
+    {K, 20, 7, 6, 13, PD, 13, false, 12},
+    {K, 3, 7, 6, 0, PD, 0, false, -5},
+    {K, 7, 7, 6, 0, PD, 0, false, -1},
+    {K, 7, 7, 6, 0, LD, 0, false, -1},
+    {K, 8, 7, 6, 0, PD, 0, false, 0},
+    {K, 8, 7, 6, 0, LD, 1, true, 0},
+    {K, 0, 7, 6, 0, PD, 0, false, -8},
     // The category title list, B = n - 10.
     {C, 30, 9, 8, 20, PD, 20, false, 20},
     {C, 30, 9, 8, 21, PD, 20, false, 20},

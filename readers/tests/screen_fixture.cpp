@@ -1,5 +1,7 @@
 #include "readers/tests/screen_fixture.h"
 
+#include "shell/main.h"
+#include "shell/menus/Kova1.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
 #include "toolkit/application.h"
@@ -117,6 +119,32 @@ void ScreenTest::open(const std::string& cls) {
 std::string ScreenTest::top() const {
   auto names = d->stackNames();
   return names.empty() ? std::string() : names.back();
+}
+
+void ScreenTest::startProgram() {
+  if (!d) startDriver();
+  d->start([] { tulmaMain(); });
+  d->key(tk::keys::Escape);
+  d->advance(100);
+  for (int i = 0; i < 2; ++i) {
+    while (!d->boxes().empty()) d->dismissBox();
+    d->advance(100);
+  }
+}
+
+void ScreenTest::clickTile(int tile) {
+  tk::Label* t = fkova1->tiles[size_t(tile - 1)];
+  d->click(t->clientToScreen({t->width() / 2, t->height() / 2}));
+  d->advance(600);
+}
+
+std::vector<std::string> ScreenTest::ourBoxes() {
+  std::vector<std::string> b = d->boxes();
+  while (!b.empty() && b.back().find("data1\\veram.") != std::string::npos) {
+    d->dismissBox();
+    b = d->boxes();
+  }
+  return b;
 }
 
 }  // namespace readers::testing

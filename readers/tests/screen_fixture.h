@@ -50,6 +50,14 @@ class ScreenTest : public ::testing::Test {
   void open(const std::string& cls);
   std::string top() const;
 
+  // The roads from the main menu: the program started on the content folder
+  // and past its introduction (the errors of the video and music, not in a
+  // test's folder, dismissed); a main menu tile clicked.
+  void startProgram();
+  void clickTile(int tile);
+  // The boxes shown, once those of the menu music are closed.
+  std::vector<std::string> ourBoxes();
+
   std::unique_ptr<tk::TestDriver> d;
 
  private:

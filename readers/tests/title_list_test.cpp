@@ -561,8 +561,13 @@ TEST_F(TitleListTest, SearchButtonsSetTheOriginAndSwapTheirPicture) {
   un1::SearchOrigin = 99;
   d->click("frm12", "Image6");
   EXPECT_EQ(un1::SearchOrigin, 12);
+  // The search dialog opens over the list; this folder has no search tables.
+  ASSERT_EQ(d->boxes().size(), 1u);
+  EXPECT_NE(d->boxes()[0].find("Cannot open file"), std::string::npos);
+  d->dismissBox();
+  EXPECT_EQ(top(), "sear");
+  d->key(tk::keys::Escape);
   EXPECT_EQ(top(), "frm12");
-  EXPECT_EQ(d->boxes(), std::vector<std::string>{});
 }
 
 }  // namespace

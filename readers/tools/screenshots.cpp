@@ -95,6 +95,35 @@ void road(tk::TestDriver& d, int tile, const std::string& menu, const std::strin
   expectTop(d, "fkova1");
 }
 
+// From the main menu to a section menu's hotspot: the screen it opens is
+// handed to `look`, which works it and takes its shots; then Esc back to the
+// section menu and on to the main menu.
+template <class F>
+void visit(tk::TestDriver& d, int tile, const std::string& menu, const std::string& hotspot,
+           const std::string& screen, F look) {
+  clickTile(d, tile);
+  if (!expectTop(d, menu)) return;
+  d.advance(2000);
+  tap(d, menu, hotspot);
+  if (!expectTop(d, screen)) return;
+  look();
+  d.moveTo({2, 2});
+  d.key(tk::keys::Escape);
+  d.advance(600);
+  d.key(tk::keys::Escape);
+  d.advance(1000);
+  expectTop(d, "fkova1");
+}
+
+// A click on item i of a list box.
+void tapItem(tk::TestDriver& d, const std::string& form, const std::string& list, int i) {
+  auto* lb = d.control<tk::ListBox>(form, list);
+  if (!lb) return;
+  const tk::Rect r = lb->itemRect(i);
+  d.click(form, list, {r.left + r.width / 2, r.top + r.height / 2});
+  d.advance(600);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +161,53 @@ int main(int argc, char** argv) {
     shot(d, "Tfrm65-page-down");
     tap(d, "frm65", "l9");
   }
+
+  // The lists with a text window, with the search dialog over Tfrm34.
+  visit(d, 4, "frm31", "Image3", "frm34", [&] {
+    tap(d, "frm34", "Image5");  // category 1
+    tap(d, "frm34", "Label3");
+    for (int i = 0; i < 2; ++i) tap(d, "frm34", "ldnmts");
+    d.moveTo("frm34", "Image5");
+    shot(d, "Tfrm34");
+    tap(d, "frm34", "Image9");
+    if (!expectTop(d, "sear")) return;
+    d.type("l,rt ");  // موقف and a blank
+    d.key(tk::keys::Return);
+    d.advance(600);
+    shot(d, "Tsear-query");
+    d.key(tk::keys::Escape);
+    d.advance(600);
+    d.moveTo({2, 2});
+    shot(d, "Tfrm34-after-search");
+  });
+  visit(d, 3, "frm01", "Image3", "frm05", [&] {
+    tap(d, "frm05", "ldntrp");
+    tap(d, "frm05", "Label4");
+    d.moveTo({2, 2});
+    shot(d, "Tfrm05-set1");
+  });
+  visit(d, 3, "frm01", "Image13", "frm05", [&] {
+    tap(d, "frm05", "Label2");
+    d.moveTo({2, 2});
+    shot(d, "Tfrm05-set2");
+  });
+  visit(d, 1, "frm41", "Image12", "frm47", [&] {
+    tapItem(d, "frm47", "LS1", 0);
+    d.moveTo({2, 2});
+    shot(d, "Tfrm47");
+  });
+  visit(d, 3, "frm01", "Image1", "frm04", [&] {
+    tap(d, "frm04", "ls11");  // the first group: more subgroups than rows
+    tap(d, "frm04", "ls1");   // its first subgroup: nine topics
+    d.moveTo("frm04", "ls7");  // a name wider than its row
+    shot(d, "Tfrm04");
+  });
+  visit(d, 4, "frm31", "Image8", "frm33", [&] {
+    tapItem(d, "frm33", "me1", 5);
+    tap(d, "frm33", "l8");
+    d.moveTo({2, 2});
+    shot(d, "Tfrm33");
+  });
 
   for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
   return session.finish();

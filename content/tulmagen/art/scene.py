@@ -256,6 +256,10 @@ class Scene:
                 continue
             if c.kind == "label":
                 if not c.flag("visible", True):
+                    # A hidden row of a list is shown once the list is filled:
+                    # its panel is there from the start.
+                    if is_text_label(c) and clickable(c):
+                        texts.append(c)
                     continue
                 if is_hotspot_label(c):
                     if w <= 26 and h >= 14:
@@ -358,7 +362,9 @@ class Scene:
         """Labels that show text get a panel behind them; stacked rows of one
         list share one panel; a heading near the top gets a cartouche."""
         groups = []
-        for c in sorted(texts, key=lambda c: (c.abs_rect[0], c.abs_rect[1])):
+        # Top to bottom, so that a stack whose rows stand a pixel apart
+        # (x 401 and 402) stays one stack.
+        for c in sorted(texts, key=lambda c: (c.abs_rect[1], c.abs_rect[0])):
             x, y, w, h = c.abs_rect
             for g in groups:
                 gx, gy, gw, gh = union([m.abs_rect for m in g])

@@ -82,8 +82,13 @@ class Style:
         heading = catalog.PAINTED_HEADINGS.get(self.form.name)
         if heading and scene.full:
             top, bottom = 12, 60
-            taken = sorted((w.rect[0], w.rect[0] + w.rect[2]) for w in scene.widgets
-                           if w.rect[1] < bottom and w.rect[1] + w.rect[3] > top)
+            # The widgets and the buttons that show a picture of their own
+            # (a search button) hold their stretch of the band.
+            rects = [w.rect for w in scene.widgets]
+            rects += [c.abs_rect for c in self.form.controls
+                      if c.kind == "image" and c.picture and c.get("OnClick") and c.flag("visible", True)
+                      and c.abs_rect[2] <= 100]
+            taken = sorted((r[0], r[0] + r[2]) for r in rects if r[1] < bottom and r[1] + r[3] > top)
             best, x = (0, 0), 16
             for a, b in taken + [(624, 624)]:
                 if a - x > best[1] - best[0]:

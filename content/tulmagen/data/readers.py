@@ -26,6 +26,7 @@ these records, counted from 1).
 import random
 
 from .. import catalog, encode
+from . import search
 from .framework import CRLF, TOPIC_INDEX, Layout, TextStore, datafile
 
 LETTERS = "ابتثجحخدذرزسشصضطظعغفقكلمنهوي"
@@ -146,15 +147,16 @@ def viewer_files(ctx, key, topics, s):
     return ctx.once(("viewer", key), make)
 
 
-def list_files(ctx, key, rows, layout):
+def list_files(ctx, key, rows, layout, titles_name):
     """{index, titles} bytes of a title list; rows: (title, fields by name)."""
     def make():
         store = TextStore()
-        records = []
+        records, typed = [], []
         for title, fields in rows():
             offset, length = store.add(Writer.title(title))
             records.append(dict(fields, offset=offset, length=length))
-        return {"index": layout.write(records), "titles": store.bytes()}
+            typed.append((titles_name, offset, length, title))
+        return {"index": layout.write(records), "titles": store.bytes(), "typed": typed}
     return ctx.once(("list", key), make)
 
 
@@ -170,8 +172,11 @@ def declare_viewer(key, names, topics, s):
 
 def declare_list(key, names, rows, layout):
     index_name, titles_name = names
-    datafile(index_name, layout=layout, group="readers")(lambda ctx: list_files(ctx, key, rows, layout)["index"])
-    datafile(titles_name, kind="text", group="readers")(lambda ctx: list_files(ctx, key, rows, layout)["titles"])
+    def files(ctx):
+        return list_files(ctx, key, rows, layout, titles_name)
+    datafile(index_name, layout=layout, group="readers")(lambda ctx: files(ctx)["index"])
+    datafile(titles_name, kind="text", group="readers")(lambda ctx: files(ctx)["titles"])
+    search.searchable(lambda ctx: files(ctx)["typed"])
 
 
 # ---------------------------------------------------------------- words
