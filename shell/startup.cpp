@@ -34,7 +34,6 @@ int tulmaMain() {
   tk::TextEngine& text = tk::TextEngine::instance();
   for (const char* file : shell::kDisplayFontFiles) text.addFontFile(tk::hostPath(file));
   // Font smoothing needs no switch: the toolkit always draws text smoothed.
-  app.initialize();
   app.title = kApplicationTitle;
   // The backdrop first, so that it is the main form.
   createStartupForm(Form6);
@@ -43,4 +42,12 @@ int tulmaMain() {
   app.run();
   for (const char* file : shell::kDisplayFontFiles) text.removeFontFile(tk::hostPath(file));
   return 0;
+}
+
+int runTulma(std::unique_ptr<tk::Backend> backend) {
+  tk::Application::install(std::move(backend));
+  struct Shutdown {
+    ~Shutdown() { tk::Application::shutdown(); }
+  } shutdown;
+  return tulmaMain();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "toolkit/picture.h"
 #include "toolkit/text.h"
@@ -100,18 +101,25 @@ void setResourceRoot(std::string path) { resRoot() = std::move(path); }
 
 Application& Application::instance() {
   auto& a = theApp();
-  if (!a) a.reset(new Application(makeDesktopBackend()));
+  if (!a) throw std::logic_error("no application: the program's entry installs a backend first");
   return *a;
 }
 
-void Application::reset(std::unique_ptr<Backend> backend) {
+bool Application::installed() { return theApp() != nullptr; }
+
+void Application::install(std::unique_ptr<Backend> backend) {
+  shutdown();
+  theApp().reset(new Application(std::move(backend)));
+}
+
+void Application::shutdown() {
   auto& a = theApp();
-  if (a) {
-    // Forms go first, newest first, so that nothing refers to a freed form.
-    while (!a->forms_.empty()) delete a->forms_.back();
-  }
+  if (!a) return;
+  // Forms go first, newest first, while the application and its backend are
+  // still there for them: nothing refers to a freed form, and every player
+  // has taken its voice off the sound output before the backend closes it.
+  while (!a->forms_.empty()) delete a->forms_.back();
   a.reset();
-  a.reset(new Application(std::move(backend)));
 }
 
 Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -124,8 +132,6 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
 Application::~Application() {
   while (!forms_.empty()) delete forms_.back();
 }
-
-void Application::initialize() {}
 
 std::string Application::errorCaption() const { return title.empty() ? programName : title; }
 
@@ -472,10 +478,7 @@ void Application::dispatch(const InputEvent& ev) {
     case K::CloseRequest:
       if (Form* f = inputForm()) f->close();
       break;
-    case K::Quit:
-      if (mainForm_) mainForm_->close();
-      else terminate();
-      break;
+    case K::Quit: terminate(); break;
     case K::Task:
       if (ev.task) guard([&] { ev.task(); });
       break;

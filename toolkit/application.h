@@ -18,12 +18,17 @@ namespace tk {
 
 class Application {
  public:
-  // The application of this process. Created by the first call; tests make a
-  // fresh one with a headless backend through the driver.
+  // The application of this process, made by install(); the program's entry
+  // installs the desktop backend, the test driver the headless one.
   static Application& instance();
-  static void reset(std::unique_ptr<Backend> backend);
+  static bool installed();
+  // Makes a fresh application on the backend, shutting down the one before.
+  static void install(std::unique_ptr<Backend> backend);
+  // Ends the application in order: its forms are released (their players
+  // close and their timers stop), then the backend closes its sound and its
+  // display. The entry calls it before it returns, whatever ended the loop.
+  static void shutdown();
 
-  void initialize();
   std::string title;
   // The caption of the default error box: the title, or the program's file
   // name when no title was set.
@@ -109,8 +114,6 @@ class Application {
   void composeNow();
   // Paints every form's invalid area and composes the desktop.
   void paintAndPresent();
-  // The hint text shown now, empty when none.
-  const std::string& shownHint() const { return hintText_; }
   Control* capture() const { return capture_.get(); }
 
   // Used by forms, timers and controls.

@@ -102,7 +102,7 @@ class NavigationTest : public testing::ScreenTest {
 TEST_F(NavigationTest, EverySectionMenuHotspotOpensItsListAndBackReturnsAllTheWay) {
   content();
   startDriver();
-  d->start([] { tulmaMain(); });
+  d->start(tulmaMain);
   d->key(tk::keys::Escape);
   d->advance(100);
   // No video or music in this content folder: their errors are not ours.

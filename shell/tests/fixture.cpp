@@ -126,7 +126,7 @@ void ShellTest::addCursor(int number) {
 
 void ShellTest::start() {
   d = std::make_unique<tk::TestDriver>(content_.path().string());
-  d->start([] { tulmaMain(); });
+  d->start(tulmaMain);
 }
 
 void ShellTest::toMainMenu() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "toolkit/application.h"
+#include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/text.h"
 
@@ -23,7 +24,7 @@ double cpuSeconds() {
 // A screen of 60 controls over a full-size picture, painted whole and
 // composed onto the desktop.
 void BM_ComposeScreen(benchmark::State& state) {
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
   auto* f = new Form("TBench");
   auto* bg = f->create<Image>("bg");
   bg->setParent(f);
@@ -51,13 +52,13 @@ void BM_ComposeScreen(benchmark::State& state) {
     app().paintAndPresent();
     benchmark::DoNotOptimize(app().frame().pixel(10, 10));
   }
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMicrosecond);
 
 // A nine-line text window: a right-aligned label of nine glyph lines.
 void BM_TextWindow(benchmark::State& state) {
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
   const char* font = std::getenv("TULMA_BENCH_FONT");
   if (font) TextEngine::instance().addFontFile(font);
   auto* f = new Form("TText");
@@ -86,7 +87,7 @@ void BM_TextWindow(benchmark::State& state) {
     app().paintAndPresent();
     text[0] = char(text[0] == '\xC1' ? '\xC2' : '\xC1');
   }
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 BENCHMARK(BM_TextWindow)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +95,7 @@ BENCHMARK(BM_TextWindow)->Unit(benchmark::kMicrosecond);
 // the counter cpu_per_wall is the share of one core it uses.
 void BM_IdleLoop(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   auto* f = new Form("TIdle");
   int ticks = 0;
   for (int i = 0; i < 10; ++i) {
@@ -113,7 +114,7 @@ void BM_IdleLoop(benchmark::State& state) {
     state.counters["cpu_per_wall"] = (cpuSeconds() - c0) / wall;
     state.counters["ticks"] = ticks;
   }
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 BENCHMARK(BM_IdleLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "toolkit/application.h"
+#include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
 #include "toolkit/tests/media_files.h"
@@ -115,7 +116,7 @@ BENCHMARK(BM_PlayHeadless)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Ite
 // player open: what the desktop runs cost beyond the player.
 void BM_DesktopLoopOnly(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   double cpu = 0;
   {
     Screen s = makeScreen({});
@@ -131,7 +132,7 @@ void BM_DesktopLoopOnly(benchmark::State& state) {
     }
   }
   state.counters["cpu_pct"] = 100.0 * cpu / 3.0;
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
 }
 BENCHMARK(BM_DesktopLoopOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -140,7 +141,7 @@ void BM_PlayDesktop(benchmark::State& state) {
   if (file.empty()) return;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   double cpu = 0, media = 0;
   {
     Screen s = makeScreen(file);
@@ -157,7 +158,7 @@ void BM_PlayDesktop(benchmark::State& state) {
   }
   state.counters["cpu_pct"] = 100.0 * cpu / media;
   state.counters["peak_MB"] = peakMegabytes();
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
 }
 BENCHMARK(BM_PlayDesktop)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

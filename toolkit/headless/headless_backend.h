@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "toolkit/backend.h"
+#include "toolkit/media/audio_out.h"
 
 namespace tk {
 
@@ -19,7 +20,8 @@ class HeadlessBackend : public Backend {
   bool wait(uint64_t deadline, InputEvent& out) override;
   void present(const Bitmap&, const Rect&) override {}
   void setCursor(const CursorShape* shape, bool hand) override { cursorShape_ = shape; hand_ = hand; }
-  bool headless() const override { return true; }
+  // The sound is taken exactly on the virtual clock; no device is opened.
+  media::AudioOut& audio() override { return audio_; }
 
   // Driver side.
   void push(InputEvent ev);
@@ -41,6 +43,7 @@ class HeadlessBackend : public Backend {
   bool stop_ = false;
   const CursorShape* cursorShape_ = nullptr;
   bool hand_ = false;
+  media::AudioOut audio_{media::AudioOut::Sink::VirtualClock};
 };
 
 }  // namespace tk

@@ -426,7 +426,7 @@ struct NoCursorBackend : HeadlessBackend {
 };
 
 TEST(Cursor, TheFrameCarriesTheCursorWhereTheWindowSystemCannot) {
-  Application::reset(std::make_unique<NoCursorBackend>(Size{640, 480}));
+  Application::install(std::make_unique<NoCursorBackend>(Size{640, 480}));
   app().setCursorShape(2, CursorShape{Bitmap(4, 4, colors::red), {1, 1}, colors::fuchsia});
   auto* f = new Form("TCursor");
   f->color = colors::black;
@@ -448,7 +448,7 @@ TEST(Cursor, TheFrameCarriesTheCursorWhereTheWindowSystemCannot) {
   app().dispatch(move);
   app().paintAndPresent();
   EXPECT_EQ(app().frame().colorAt(100, 100), colors::black);
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 
 }  // namespace
