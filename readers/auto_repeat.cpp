@@ -1,3 +1,4 @@
+// AutoRepeat: a held step hotspot repeats its step every 100 ms.
 #include "readers/auto_repeat.h"
 
 namespace readers {

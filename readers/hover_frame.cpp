@@ -1,3 +1,4 @@
+// HoverFrame: the red outline over the area under the pointer.
 #include "readers/hover_frame.h"
 
 namespace readers {

@@ -1,3 +1,4 @@
+// IndexFile: an index file of fixed-width decimal fields, read once.
 #include "readers/index_file.h"
 
 #include <algorithm>

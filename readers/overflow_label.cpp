@@ -1,3 +1,4 @@
+// OverflowLabel: the whole text of a row too wide for it, while hovered.
 #include "readers/overflow_label.h"
 
 #include "toolkit/text.h"

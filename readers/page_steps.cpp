@@ -1,3 +1,4 @@
+// PageSteps: the line and page steps of every paged list and text.
 #include "readers/page_steps.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SelectionColour: the clicked row takes the list's selection colour.
 #include "readers/selection_colour.h"
 
 namespace readers {

@@ -1,3 +1,4 @@
+// TextSource: texts read by byte range from a text file.
 #include "readers/text_source.h"
 
 #include <algorithm>

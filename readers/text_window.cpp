@@ -1,3 +1,4 @@
+// TextWindow: K lines of a broken text from a top line.
 #include "readers/text_window.h"
 
 #include <algorithm>

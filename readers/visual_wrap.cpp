@@ -1,3 +1,4 @@
+// VisualWrap: a caption in visual order wrapped onto a second line.
 #include "readers/visual_wrap.h"
 
 #include "toolkit/text.h"

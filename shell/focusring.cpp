@@ -1,3 +1,4 @@
+// FocusRing: keyboard navigation of a screen's hotspots by moving the pointer.
 #include "shell/focusring.h"
 
 #include "shell/kit.h"

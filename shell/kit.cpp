@@ -1,3 +1,4 @@
+// The screen kit: frame, display font, hover highlights and spot light.
 #include "shell/kit.h"
 
 #include "toolkit/canvas.h"

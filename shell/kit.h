@@ -80,11 +80,31 @@ class Screen : public tk::Form {
   void on(const std::string& name, void (S::*fn)(tk::Component*, tk::CloseAction&)) {
     handlers.close[name] = [this, fn](tk::Component* s, tk::CloseAction& a) { (self<S>()->*fn)(s, a); };
   }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, int, tk::Rect, bool)) {
+    handlers.drawItem[name] = [this, fn](tk::Component* s, int i, tk::Rect r, bool sel) { (self<S>()->*fn)(s, i, r, sel); };
+  }
 
  private:
   template <class S>
   S* self() { return static_cast<S*>(this); }
 };
+
+// Offers a screen's handlers to its stored description under their own
+// names, from the screen's constructor:
+//   BIND_HANDLERS(Tfrm22, Image1Click, FormKeyDown);
+// A handler bound under another control's name is offered with on().
+#define BIND_HANDLERS(cls, ...) SHELL_FOR_EACH_(SHELL_BIND_ONE_, cls, __VA_ARGS__)
+#define SHELL_BIND_ONE_(cls, name) on(#name, &cls::name);
+// The usual preprocessor loop: applies m(cls, x) to every x, up to 256 names.
+#define SHELL_FOR_EACH_(m, cls, ...) __VA_OPT__(SHELL_EXPAND_(SHELL_FOR_EACH_STEP_(m, cls, __VA_ARGS__)))
+#define SHELL_FOR_EACH_STEP_(m, cls, x, ...) m(cls, x) __VA_OPT__(SHELL_FOR_EACH_AGAIN_ SHELL_PARENS_(m, cls, __VA_ARGS__))
+#define SHELL_FOR_EACH_AGAIN_() SHELL_FOR_EACH_STEP_
+#define SHELL_PARENS_ ()
+#define SHELL_EXPAND_(...) SHELL_EXPAND3_(SHELL_EXPAND3_(SHELL_EXPAND3_(SHELL_EXPAND3_(__VA_ARGS__))))
+#define SHELL_EXPAND3_(...) SHELL_EXPAND2_(SHELL_EXPAND2_(SHELL_EXPAND2_(SHELL_EXPAND2_(__VA_ARGS__))))
+#define SHELL_EXPAND2_(...) SHELL_EXPAND1_(SHELL_EXPAND1_(SHELL_EXPAND1_(SHELL_EXPAND1_(__VA_ARGS__))))
+#define SHELL_EXPAND1_(...) __VA_ARGS__
 
 // A picture as the source of a canvas copy (the sheets and lit copies, read
 // without touching the image that holds them).

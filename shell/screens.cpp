@@ -1,3 +1,4 @@
+// The registry of screens by class name.
 #include "shell/screens.h"
 
 #include <map>
@@ -13,7 +14,10 @@ std::map<std::string, ScreenOpener>& registry() {
 }
 }  // namespace
 
-void registerScreen(const std::string& className, ScreenOpener open) { registry()[className] = std::move(open); }
+bool registerScreen(const std::string& className, ScreenOpener open) {
+  registry()[className] = std::move(open);
+  return true;
+}
 
 bool openScreen(const std::string& className) {
   auto it = registry().find(className);

@@ -14,7 +14,8 @@ namespace shell {
 // repaint at once.
 using ScreenOpener = std::function<void()>;
 
-void registerScreen(const std::string& className, ScreenOpener open);
+// Returns true, so that a registration can initialise a constant.
+bool registerScreen(const std::string& className, ScreenOpener open);
 // Opens the screen; false when no screen of that class is built in.
 bool openScreen(const std::string& className);
 bool hasScreen(const std::string& className);
@@ -38,15 +39,14 @@ int openModal(T*& var) {
   return var->showModal();
 }
 
-// From a screen's destructor: its form variable no longer names it.
-template <class T>
-void forget(T*& var, const T* self) {
-  if (var == self) var = nullptr;
-}
-
-// Registers a screen at program start:
-//   REGISTER_SCREEN(Tfrm12, [] { shell::open(frm12); });
-#define REGISTER_SCREEN(cls, opener) \
-  static const bool cls##_registered_ = (::shell::registerScreen(#cls, opener), true)
-
 }  // namespace shell
+
+// Declares a screen, after its class: its form variable (cleared by the
+// application when the screen is freed) and how it is opened by class name.
+//   DECLARE_SCREEN(Tfrm12, frm12);        opened modeless over its opener
+//   DECLARE_MODAL_SCREEN(Tfrm22, frm22);  shown modally, the opener waits
+#define DECLARE_SCREEN(cls, var) DECLARE_SCREEN_OPENED_BY_(cls, var, ::shell::open)
+#define DECLARE_MODAL_SCREEN(cls, var) DECLARE_SCREEN_OPENED_BY_(cls, var, ::shell::openModal)
+#define DECLARE_SCREEN_OPENED_BY_(cls, var, how) \
+  inline cls* var = nullptr;                      \
+  inline const bool cls##_registered_ = ::shell::registerScreen(#cls, [] { how(var); })

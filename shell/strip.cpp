@@ -1,3 +1,4 @@
+// StripScroller: a sheet of equal cells glides through a target area.
 #include "shell/strip.h"
 
 #include "shell/kit.h"

@@ -1,3 +1,4 @@
+// The titles file read into the shared Titles table.
 #include "shell/titles.h"
 
 #include "shell/un1.h"

@@ -35,12 +35,17 @@ class Application {
   std::string errorCaption() const;
   std::string programName = "tulma";
 
-  // Creates a form owned by the application and runs its creation handler;
-  // the first form created becomes the main form.
+  // Creates a form owned by the application into its form variable and runs
+  // its creation handler; the first form created becomes the main form. The
+  // variable is cleared when the form is destroyed, so it never names a
+  // freed form.
   template <class T>
   T* createForm(T*& var) {
     T* f = construct<T>();
     var = f;
+    f->whenDestroyed([&var, f] {
+      if (var == f) var = nullptr;
+    });
     created(f);
     return f;
   }

@@ -42,6 +42,7 @@ Form::~Form() {
   for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
   owned_.clear();
   app().formDestroyed(this);
+  for (auto& hook : destroyHooks_) hook();
 }
 
 Component* Form::find(const std::string& name) const {

@@ -2,6 +2,7 @@
 // A top-level window: a container of controls with its own surface, built
 // from a stored form description.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,9 @@ class Form : public Control {
   // Frees the form once the current handler has returned.
   void release();
   bool released() const { return released_; }
+  // Runs when the form is destroyed (the application clears the form
+  // variable that names it).
+  void whenDestroyed(std::function<void()> hook) { destroyHooks_.push_back(std::move(hook)); }
   bool modal() const { return modal_; }
   bool active() const;
   bool everShown() const { return everShown_; }
@@ -130,6 +134,7 @@ class Form : public Control {
   bool everShown_ = false;
   bool released_ = false;
   bool modal_ = false;
+  std::vector<std::function<void()>> destroyHooks_;
 };
 
 }  // namespace tk

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "readers/tests/screen_fixture.h"
-#include "readers/title_list.h"
-#include "readers/section_viewer.h"
-#include "shell/Kova1.h"
+#include "readers/title_lists/title_list.h"
+#include "readers/viewers/section_viewer.h"
+#include "shell/menus/Kova1.h"
 #include "shell/main.h"
 #include "shell/un1.h"
 

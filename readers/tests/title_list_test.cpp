@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "readers/Uni82.h"
+#include "readers/title_lists/uni82.h"
 #include "readers/tests/screen_fixture.h"
-#include "readers/uni02.h"
-#include "readers/uni12.h"
-#include "readers/uni45.h"
+#include "readers/title_lists/uni02.h"
+#include "readers/title_lists/uni12.h"
+#include "readers/title_lists/uni45.h"
 #include "shell/un1.h"
 #include "toolkit/text.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "readers/Uni65.h"
-#include "readers/Uni83.h"
-#include "readers/section_viewer.h"
+#include "readers/viewers/uni65.h"
+#include "readers/viewers/uni83.h"
+#include "readers/viewers/section_viewer.h"
 #include "readers/tests/screen_fixture.h"
-#include "readers/uni03.h"
-#include "readers/uni13.h"
-#include "readers/uni46.h"
+#include "readers/viewers/uni03.h"
+#include "readers/viewers/uni13.h"
+#include "readers/viewers/uni46.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
 

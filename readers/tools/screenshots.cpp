@@ -9,11 +9,11 @@
 #include <string>
 
 #include "readers/index_file.h"
-#include "readers/section_viewer.h"
+#include "readers/viewers/section_viewer.h"
 #include "readers/text_source.h"
-#include "readers/title_list.h"
-#include "readers/uni12.h"
-#include "shell/Kova1.h"
+#include "readers/title_lists/title_list.h"
+#include "readers/title_lists/uni12.h"
+#include "shell/menus/Kova1.h"
 #include "shell/tools/shots.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   road(d, 3, "frm01", "Image8", "frm02", "Tfrm02-category1", 1, 2, "frm03");
   road(d, 3, "frm01", "Image11", "frm02", "Tfrm02-category7", 0, 1, "frm03");
 
-  // Tfrm65 is opened by the article-list browser of section 7: here on
+  // Tfrm65 is opened by the article-list browser Tfrm64: here on
   // sura 2 directly, its title taken from the topic text's lead line.
   d.run([] {
     readers::IndexFile topics("data\\1veram618", 16);

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <fstream>
 
-#include "shell/Kova1.h"
+#include "shell/menus/Kova1.h"
 #include "shell/un1.h"
-#include "shell/uni49.h"
+#include "shell/menus/uni49.h"
 #include "toolkit/application.h"
 
 namespace shelltest {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "shell/Kova1.h"
-#include "shell/about.h"
-#include "shell/about1.h"
-#include "shell/about2.h"
-#include "shell/sections.h"
+#include "shell/menus/Kova1.h"
+#include "shell/info/about.h"
+#include "shell/info/about1.h"
+#include "shell/info/about2.h"
+#include "shell/menus/sections.h"
 #include "shell/tests/fixture.h"
 
 namespace shelltest {

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "shell/Kova1.h"
-#include "shell/about.h"
-#include "shell/sections.h"
+#include "shell/menus/Kova1.h"
+#include "shell/info/about.h"
+#include "shell/menus/sections.h"
 #include "shell/tests/fixture.h"
 #include "shell/un1.h"
 

@@ -3,12 +3,12 @@
 
 #include <ostream>
 
-#include "shell/Kova1.h"
-#include "shell/about2.h"
-#include "shell/sections.h"
+#include "shell/menus/Kova1.h"
+#include "shell/info/about2.h"
+#include "shell/menus/sections.h"
 #include "shell/tests/fixture.h"
 #include "shell/un1.h"
-#include "shell/uni49.h"
+#include "shell/menus/uni49.h"
 
 namespace shelltest {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "shell/sections.h"
+#include "shell/menus/sections.h"
 #include "shell/tests/fixture.h"
 #include "shell/un1.h"
-#include "shell/uni49.h"
+#include "shell/menus/uni49.h"
 
 namespace shelltest {
 namespace {

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <thread>
 
-#include "shell/Kova1.h"
-#include "shell/Unit6.h"
-#include "shell/first.h"
+#include "shell/menus/Kova1.h"
+#include "shell/start/Unit6.h"
+#include "shell/start/first.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl/sdl_backend.h"

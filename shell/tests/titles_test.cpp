@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "shell/Kova1.h"
+#include "shell/menus/Kova1.h"
 #include "shell/tests/fixture.h"
 #include "shell/un1.h"
 

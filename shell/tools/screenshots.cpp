@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/Kova1.h"
+#include "shell/menus/Kova1.h"
 #include "shell/tools/shots.h"
-#include "shell/sections.h"
-#include "shell/uni49.h"
+#include "shell/menus/sections.h"
+#include "shell/menus/uni49.h"
 #include "toolkit/application.h"
 #include "toolkit/driver.h"
 
