@@ -1,6 +1,8 @@
+// The media player: a stored description's media component on the message loop.
 #include "toolkit/media.h"
 
 #include "toolkit/application.h"
+#include "toolkit/kind.h"
 #include "toolkit/controls.h"
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
@@ -293,5 +295,11 @@ int MediaPlayer::soundPeak() const {
 bool MediaPlayer::hasVideo() const { return impl_->decoder && impl_->decoder->info().video; }
 
 bool MediaPlayer::hasSound() const { return impl_->decoder && impl_->decoder->info().audio; }
+
+void MediaPlayer::registerKind() {
+  Kind<MediaPlayer>("media", "component").property("filename", [](MediaPlayer& m, const StoredValue& v) {
+    m.fileName = v.raw();
+  });
+}
 
 }  // namespace tk

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/driver.h"
 #include "toolkit/headless/headless_backend.h"
@@ -341,14 +343,14 @@ class MediaPlayerTest : public ::testing::Test {
   MediaPlayerTest() : d(content()) {
     d.run([&] {
       form = new Form("TMedia");
-      form->color = colors::black;
+      form->setColor(colors::black);
       med1 = form->create<MediaPlayer>("med1");
       clip = form->create<MediaPlayer>("clip");
       p1 = form->create<Panel>("p1");
       p1->setParent(form);
       p1->setBounds({161, 120, 320, 240});
-      p1->bevelOuter = Bevel::None;
-      p1->color = colors::black;
+      p1->setBevelOuter(Bevel::None);
+      p1->setColor(colors::black);
       form->show();
     });
   }
@@ -589,8 +591,8 @@ TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysToItsEndScaledToASmallerPanel) {
     small = form->create<Panel>("small");
     small->setParent(form);
     small->setBounds({10, 10, 160, 120});
-    small->bevelOuter = Bevel::None;
-    small->color = colors::black;
+    small->setBevelOuter(Bevel::None);
+    small->setColor(colors::black);
     med1->setDisplay(small);
   });
   open(med1, "data1\\silent.avi");
