@@ -92,9 +92,10 @@ media med1
   EXPECT_TRUE(f->visible());
 }
 
-TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
+// The error that loading a description of the form line and one more line raises.
+std::string loadError(const std::string& line) {
   TempRes res;
-  res.form("TDescribed", "form TDescribed\nlabel l1 OnClick=NoSuchHandler\n");
+  res.form("TDescribed", "form TDescribed\n" + line + "\n");
   setResourceRoot(res.dir.string());
   TestDriver d;
   std::string error;
@@ -105,6 +106,11 @@ TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
       error = e.what();
     }
   });
+  return error;
+}
+
+TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
+  std::string error = loadError("label l1 OnClick=NoSuchHandler");
   EXPECT_NE(error.find("NoSuchHandler"), std::string::npos) << error;
   EXPECT_NE(error.find(":2"), std::string::npos) << error;
 }
@@ -124,18 +130,7 @@ TEST(FormDescription, APropertyOrEventTheKindDoesNotTakeIsAnError) {
       {"gauge g1", "unknown kind gauge"},
   };
   for (const Case& c : cases) {
-    TempRes res;
-    res.form("TDescribed", std::string("form TDescribed\n") + c.line + "\n");
-    setResourceRoot(res.dir.string());
-    TestDriver d;
-    std::string error;
-    d.run([&] {
-      try {
-        Described f;
-      } catch (const Error& e) {
-        error = e.what();
-      }
-    });
+    std::string error = loadError(c.line);
     EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
     EXPECT_NE(error.find(":2:"), std::string::npos) << error;
   }
