@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/controls.h"
 #include "toolkit/dde.h"
 #include "toolkit/form.h"
 #include "toolkit/media.h"

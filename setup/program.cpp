@@ -10,7 +10,6 @@ int setupMain() {
   tk::Application& app = tk::app();
   // With no title set, the error box is captioned with the program's name.
   app.programName = "setup";
-  app.initialize();
   try {
     app.createForm(Form1);
   } catch (const std::exception&) {

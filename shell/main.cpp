@@ -1,12 +1,13 @@
-// The main program's process entry; everything else is in tulmaMain.
+// The main program's process entry: the program on the desktop backend.
 #include <cstdio>
 #include <exception>
 
 #include "shell/main.h"
+#include "toolkit/sdl/sdl_backend.h"
 
 int main() {
   try {
-    return tulmaMain();
+    return runTulma(tk::makeSdlBackend());
   } catch (const std::exception& e) {
     // Only a desktop that cannot be opened at all gets here.
     std::fprintf(stderr, "tulma: %s\n", e.what());

@@ -5,3 +5,12 @@
 // again when the loop ends. Returns the process's exit code.
 
 int tulmaMain();
+
+#include <memory>
+
+#include "toolkit/backend.h"
+
+// The whole run of the program on a backend: installs it, runs tulmaMain,
+// and shuts the application down in order (screens, then sound and display)
+// before it returns, whatever ended the loop. Returns the exit code.
+int runTulma(std::unique_ptr<tk::Backend> backend);

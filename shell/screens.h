@@ -20,12 +20,11 @@ bool registerScreen(const std::string& className, ScreenOpener open);
 bool openScreen(const std::string& className);
 bool hasScreen(const std::string& className);
 
-// The modeless opening of a screen: created with no owner into its form
-// variable, shown without waiting and painted at once, so that its pictures
+// The modeless opening of a screen: created into its form variable, shown without waiting and painted at once, so that its pictures
 // are drawn before the opener's handler goes on.
 template <class T>
 T* open(T*& var) {
-  tk::app().openForm(var);
+  tk::app().createForm(var);
   var->show();
   var->repaint();
   return var;
@@ -35,7 +34,7 @@ T* open(T*& var) {
 // waits until the screen is closed.
 template <class T>
 int openModal(T*& var) {
-  tk::app().openForm(var);
+  tk::app().createForm(var);
   return var->showModal();
 }
 

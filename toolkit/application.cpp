@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
+#include <utility>
 
 #include "toolkit/files.h"
 #include "toolkit/picture.h"
@@ -53,7 +55,7 @@ class MessageBox : public Form {
     caption = std::move(cap);
     borderStyle = BorderStyle::Dialog;
     position = FormPosition::ScreenCenter;
-    color = colors::btnFace;
+    setColor(colors::btnFace);
     TextEngine& te = TextEngine::instance();
     Font f = uiFont();
     int w = std::max({te.textWidthUtf8(f, text_), te.textWidthUtf8(f, caption) + 40, 120});
@@ -101,18 +103,25 @@ void setResourceRoot(std::string path) { resRoot() = std::move(path); }
 
 Application& Application::instance() {
   auto& a = theApp();
-  if (!a) a.reset(new Application(makeDesktopBackend()));
+  if (!a) throw std::logic_error("no application: the program's entry installs a backend first");
   return *a;
 }
 
-void Application::reset(std::unique_ptr<Backend> backend) {
+bool Application::installed() { return theApp() != nullptr; }
+
+void Application::install(std::unique_ptr<Backend> backend) {
+  shutdown();
+  theApp().reset(new Application(std::move(backend)));
+}
+
+void Application::shutdown() {
   auto& a = theApp();
-  if (a) {
-    // Forms go first, newest first, so that nothing refers to a freed form.
-    while (!a->forms_.empty()) delete a->forms_.back();
-  }
+  if (!a) return;
+  // Forms go first, newest first, while the application and its backend are
+  // still there for them: nothing refers to a freed form, and every player
+  // has taken its voice off the sound output before the backend closes it.
+  while (!a->forms_.empty()) delete a->forms_.back();
   a.reset();
-  a.reset(new Application(std::move(backend)));
 }
 
 Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -126,7 +135,7 @@ Application::~Application() {
   while (!forms_.empty()) delete forms_.back();
 }
 
-void Application::initialize() {
+void Application::useStoredIcon() {
   // A program without a stored icon keeps the window system's own.
   try {
     PicturePtr icon = loadStoredPicture(resourceRoot() + "/icon.bmp");
@@ -296,14 +305,17 @@ void Application::freeReleased() {
 // ------------------------------------------------------------ timers
 
 void Application::addTimer(Timer* t) { timers_.push_back(t); }
+
+bool Application::ticks(const Timer* tm) {
+  return tm->enabled_ && tm->interval_ > 0 && tm->onTimer && !(tm->owner() && tm->owner()->released_);
+}
 void Application::removeTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
 
 bool Application::runDueTimers() {
   uint64_t t = now();
   Timer* next = nullptr;
   for (Timer* tm : timers_) {
-    if (!tm->enabled_ || tm->interval_ <= 0 || !tm->onTimer || tm->due_ > t) continue;
-    if (tm->owner() && tm->owner()->released_) continue;
+    if (!ticks(tm) || tm->due_ > t) continue;
     if (!next || tm->due_ < next->due_) next = tm;
   }
   if (!next) return false;
@@ -409,9 +421,8 @@ void Application::processMessages(bool block) {
     return;
   }
   // Hints appear after a rest and go after a while.
-  if (Control* hc = hintControl_.get()) {
-    if (hintText_.empty() && hc->showHint && !hc->hint.empty() && t >= hintSince_ + kHintDelayMs &&
-        hintSince_ != 0) {
+  if (Control* hc = hintWaiting()) {
+    if (hintText_.empty() && t >= hintSince_ + kHintDelayMs) {
       hintText_ = hc->hint;
       hintPos_ = {pointer_.x, pointer_.y + 20};
       invalidateDesktop(frame_.bounds());
@@ -427,9 +438,8 @@ void Application::processMessages(bool block) {
   if (!block) return;
   uint64_t deadline = UINT64_MAX;
   for (Timer* tm : timers_)
-    if (tm->enabled_ && tm->interval_ > 0 && tm->onTimer && !(tm->owner() && tm->owner()->released_))
-      deadline = std::min(deadline, tm->due_);
-  if (Control* hc = hintControl_.get(); hc && hc->showHint && !hc->hint.empty() && hintSince_ != 0)
+    if (ticks(tm)) deadline = std::min(deadline, tm->due_);
+  if (hintWaiting())
     deadline = std::min(deadline, hintSince_ + (hintText_.empty() ? kHintDelayMs : kHintHideMs));
   if (backend_->wait(deadline, ev)) {
     dispatch(ev);
@@ -494,10 +504,7 @@ void Application::dispatch(const InputEvent& ev) {
     case K::CloseRequest:
       if (Form* f = inputForm()) f->close();
       break;
-    case K::Quit:
-      if (mainForm_) mainForm_->close();
-      else terminate();
-      break;
+    case K::Quit: terminate(); break;
     case K::Task:
       if (ev.task) guard([&] { ev.task(); });
       break;
@@ -511,12 +518,17 @@ void Application::setCursorPos(Point desktop) {
 }
 
 void Application::updateCursor(Control* under) {
-  int c = under ? under->cursor : cursors::Default;
+  int c = under ? under->cursor() : cursors::Default;
   if (c == currentCursor_) return;
   if (!backend_->drawsCursor()) invalidateDesktop({pointer_.x - 32, pointer_.y - 32, 64, 64});
   currentCursor_ = c;
   auto it = cursorTable_.find(c);
   backend_->setCursor(it != cursorTable_.end() ? &it->second : nullptr, c == cursors::Hand);
+}
+
+Control* Application::hintWaiting() const {
+  Control* hc = hintControl_.get();
+  return hc && hc->showHint && !hc->hint.empty() && hintSince_ != 0 ? hc : nullptr;
 }
 
 void Application::updateHint(Control* under) {
@@ -539,6 +551,14 @@ void Application::routeMouseMove(Point pos, ShiftState s) {
   } else {
     Form* f = formAt(pos);
     if (!f || f != inputForm() || !f->enabled()) {
+      updateCursor(nullptr);
+      return;
+    }
+    Point o = f->clientOrigin();
+    Point fp{pos.x - o.x, pos.y - o.y};
+    if (Popup* pop = f->popup(); pop && pop->rect().contains(fp)) {
+      updateHint(nullptr);
+      guard([&] { pop->hover(fp); });
       updateCursor(nullptr);
       return;
     }
@@ -570,14 +590,9 @@ void Application::routeMouseDown(Point pos, MouseButton b, ShiftState s) {
       return;
     }
   }
-  // A dropped-down combo box list takes the press.
-  ComboBox* dropped = nullptr;
-  for (const auto& c : f->components())
-    if (auto* cb = dynamic_cast<ComboBox*>(c.get()); cb && cb->droppedDown()) dropped = cb;
-  Point fp{pos.x - o.x, pos.y - o.y};
-  if (dropped && !dropped->formRect().contains(fp)) {
-    Weak<Control> w(dropped);
-    guard([&] { dropped->dropDownPress(fp); });
+  // An open popup takes the press, wherever it falls on the form.
+  if (Popup* pop = f->popup()) {
+    if (b == MouseButton::Left) guard([&] { pop->press({pos.x - o.x, pos.y - o.y}); });
     lastPress_ = {};
     return;
   }
@@ -639,6 +654,15 @@ void Application::routeKeyDown(int key, ShiftState s) {
     f->close();
     return;
   }
+  swallowChar_ = false;
+  if (Popup* pop = f->popup()) {
+    bool took = false;
+    guard([&] { took = pop->key(key, s); });
+    if (took) {
+      swallowChar_ = true;
+      return;
+    }
+  }
   Control* target = f->focused();
   if (!target) target = f;
   int k = key;
@@ -648,6 +672,8 @@ void Application::routeKeyDown(int key, ShiftState s) {
 
 void Application::routeChar(int ch) {
   Form* f = inputForm();
+  // The character of a key that a popup took goes nowhere either.
+  if (std::exchange(swallowChar_, false)) return;
   if (!f) return;
   Control* target = f->focused();
   if (!target) target = f;

@@ -18,13 +18,19 @@ namespace tk {
 
 class Application {
  public:
-  // The application of this process. Created by the first call; tests make a
-  // fresh one with a headless backend through the driver.
+  // The application of this process, made by install(); the program's entry
+  // installs the desktop backend, the test driver the headless one.
   static Application& instance();
-  static void reset(std::unique_ptr<Backend> backend);
+  static bool installed();
+  // Makes a fresh application on the backend, shutting down the one before.
+  static void install(std::unique_ptr<Backend> backend);
+  // Ends the application in order: its forms are released (their players
+  // close and their timers stop), then the backend closes its sound and its
+  // display. The entry calls it before it returns, whatever ended the loop.
+  static void shutdown();
 
   // Takes the program's stored icon (res/icon.bmp) as the window's icon.
-  void initialize();
+  void useStoredIcon();
   std::string title;
   // What the desktop shows as the window's title: the application's title
   // (or the program's name) and the active form's caption after it.
@@ -34,8 +40,9 @@ class Application {
   std::string errorCaption() const;
   std::string programName = "tulma";
 
-  // Creates a form owned by the application into its form variable and runs
-  // its creation handler; the first form created becomes the main form. The
+  // Creates a form into its form variable and runs its creation handler; the
+  // application frees it when it is released or when the application ends.
+  // The first form created becomes the main form. The
   // variable is cleared when the form is destroyed, so it never names a
   // freed form.
   template <class T>
@@ -48,11 +55,6 @@ class Application {
     created(f);
     return f;
   }
-  // Creates a form with no owner (a screen opened by another), stores it in
-  // var, and runs its creation handler.
-  template <class T>
-  T* openForm(T*& var) { return createForm(var); }
-
   Form* mainForm() const { return mainForm_; }
   // Shows the main form and runs the loop until terminate() or until the
   // main form closes.
@@ -118,8 +120,6 @@ class Application {
   void composeNow();
   // Paints every form's invalid area and composes the desktop.
   void paintAndPresent();
-  // The hint text shown now, empty when none.
-  const std::string& shownHint() const { return hintText_; }
   Control* capture() const { return capture_.get(); }
 
   // Used by forms, timers and controls.
@@ -151,6 +151,11 @@ class Application {
   }
   void created(Form* f);
   bool runDueTimers();
+  // Whether a timer takes part in the loop: enabled, with an interval and a
+  // handler, and not on a released form.
+  static bool ticks(const Timer* t);
+  // The control under the pointer whose hint is waiting to show or showing.
+  Control* hintWaiting() const;
   bool runPosted();
   void freeReleased();
   Form* formAt(Point desktop) const;
@@ -192,6 +197,7 @@ class Application {
     Point pos;
     bool swallowRelease = false;
   } lastPress_;
+  bool swallowChar_ = false;
   std::map<int, CursorShape> cursorTable_;
   int currentCursor_ = cursors::Default;
   Bitmap frame_;

@@ -1,7 +1,8 @@
 #pragma once
 // What the application needs of the machine: a desktop to show frames on,
-// a clock, and input. The desktop backend runs on SDL2; the headless one on a
-// virtual clock with injected input.
+// a clock, input and a sound output. The program's entry installs the one it
+// runs on: the desktop backend on SDL2 (toolkit/sdl/sdl_backend.h), or the
+// headless one on a virtual clock with injected input (the test driver).
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,13 @@
 
 namespace tk {
 
+namespace media {
+class AudioOut;
+}
+
 struct InputEvent {
+  // CloseRequest: the window system asks the active form to close. Quit: the
+  // program is to end (a terminating signal), whatever its forms say.
   enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, CloseRequest, Quit, Task };
   Kind kind = Kind::MouseMove;
   Point pos;  // desktop coordinates
@@ -49,9 +56,8 @@ class Backend {
   // icon's pixels of the transparent colour are see-through.
   virtual void setTitle(const std::string&) {}
   virtual void setIcon(const Bitmap&, Color /*transparent*/) {}
-  virtual bool headless() const { return false; }
+  // The sound output the media players feed; it closes with the backend.
+  virtual media::AudioOut& audio() = 0;
 };
-
-std::unique_ptr<Backend> makeDesktopBackend();
 
 }  // namespace tk

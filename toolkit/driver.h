@@ -31,8 +31,8 @@ class TestDriver {
   void run(std::function<void()> f);
   // Starts f as the program's main on the loop's thread (it normally ends in
   // app().run()) and returns once the loop is idle.
-  void start(std::function<void()> main);
-  // Whether the program's main has returned.
+  void start(std::function<int()> main);
+  // Whether the program's main has returned, and what it returned.
   bool finished() const;
   int exitCode() const;
 

@@ -1,3 +1,4 @@
+// Program file names (backslashes, any case) on the host file system, and whole-file reads.
 #include "toolkit/files.h"
 
 #include <dirent.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/errors.h"
+#include "toolkit/strings.h"
 
 namespace tk {
 
@@ -22,14 +24,6 @@ bool exists(const std::string& p) {
   return ::stat(p.c_str(), &st) == 0;
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // The entry of dir whose name equals part ignoring case, or empty.
 std::string findIgnoringCase(const std::string& dir, const std::string& part) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
@@ -37,7 +31,7 @@ std::string findIgnoringCase(const std::string& dir, const std::string& part) {
   std::string found;
   while (dirent* e = ::readdir(d)) {
     std::string n = e->d_name;
-    if (sameIgnoringCase(n, part)) {
+    if (equalsIgnoringCase(n, part)) {
       found = n;
       break;
     }

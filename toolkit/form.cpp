@@ -1,10 +1,11 @@
+// Forms: stacking, activation, painting of their surface, focus and popups.
 #include "toolkit/form.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
+#include "toolkit/kind.h"
 
 namespace tk {
 
@@ -69,7 +70,7 @@ void Form::setBounds(const Rect& r) {
   bool resized = r.width != rect_.width || r.height != rect_.height;
   rect_ = r;
   if (resized && !surface_.empty()) {
-    surface_ = Bitmap(std::max(1, r.width), std::max(1, r.height), color);
+    surface_ = Bitmap(std::max(1, r.width), std::max(1, r.height), color_);
     dirty_ = {0, 0, r.width, r.height};
   }
   if (visible_) app().invalidateDesktop(frameRect());
@@ -94,7 +95,7 @@ void Form::show() {
       placed_ = true;
     }
     if (surface_.width() != rect_.width || surface_.height() != rect_.height || surface_.empty())
-      surface_ = Bitmap(std::max(1, rect_.width), std::max(1, rect_.height), color);
+      surface_ = Bitmap(std::max(1, rect_.width), std::max(1, rect_.height), color_);
     dirty_ = {0, 0, rect_.width, rect_.height};
     if (!everShown_) {
       everShown_ = true;
@@ -147,7 +148,7 @@ Canvas& Form::canvas() {
   return *canvas_;
 }
 
-void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color); }
+void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color_); }
 
 void Form::paintTree(Painter& p, Control* c) {
   for (Control* ch : c->paintOrder()) {
@@ -159,16 +160,6 @@ void Form::paintTree(Painter& p, Control* c) {
   }
 }
 
-namespace {
-void forEachCombo(Control* c, const std::function<void(ComboBox*)>& f) {
-  for (Control* ch : c->children()) {
-    if (!ch->visible()) continue;
-    if (auto* cb = dynamic_cast<ComboBox*>(ch)) f(cb);
-    if (ch->isContainer()) forEachCombo(ch, f);
-  }
-}
-}  // namespace
-
 bool Form::paintPending() {
   if (surface_.empty()) return false;
   Rect d = dirty_.intersect(surface_.bounds());
@@ -177,14 +168,28 @@ bool Form::paintPending() {
   Painter p{surface_, {0, 0}, d};
   // A full-size background picture at the bottom hides the form's own colour.
   auto order = paintOrder();
-  auto* back = order.empty() ? nullptr : dynamic_cast<Image*>(order.front());
+  Control* back = order.empty() ? nullptr : order.front();
   bool covered = back && back->visible() && back->opaqueOver(d);
   if (!covered) paint(p);
   paintTree(p, this);
-  forEachCombo(this, [&](ComboBox* cb) { cb->paintDropDown(p); });
+  if (Popup* pop = popup(); pop && !pop->rect().intersect(d).empty()) pop->paint(p);
   Point o = clientOrigin();
   app().invalidateDesktop(d.offset(o.x, o.y));
   return true;
+}
+
+void Form::openPopup(Popup* p, Control* opener) {
+  if (Popup* old = popup(); old && old != p) invalidateRect(old->rect());
+  popup_ = p;
+  popupOwner_ = Weak<Control>(opener);
+  invalidateRect(p->rect());
+}
+
+void Form::closePopup(Popup* p) {
+  if (popup_ != p) return;
+  if (popupOwner_.get()) invalidateRect(p->rect());
+  popup_ = nullptr;
+  popupOwner_ = {};
 }
 
 void Form::invalidateRect(const Rect& r) {
@@ -247,6 +252,23 @@ void Form::focusNext(bool backwards) {
   int i = it == stops.end() ? 0 : int(it - stops.begin());
   i = it == stops.end() ? 0 : (i + (backwards ? n - 1 : 1)) % n;
   setFocus(stops[size_t(i)]);
+}
+
+void Form::registerKind() {
+  Kind<Form>("form", "control")
+      .text("caption", &Form::caption)
+      .choice<BorderStyle>("border", &Form::borderStyle, {{"none", BorderStyle::None}, {"dialog", BorderStyle::Dialog}})
+      .choice<FormPosition>("position", &Form::position,
+                            {{"center", FormPosition::ScreenCenter}, {"centre", FormPosition::ScreenCenter},
+                             {"designed", FormPosition::Designed}})
+      .flag("maximized", &Form::maximized)
+      .flag("stayontop", &Form::stayOnTop)
+      .event("OnCreate", &Form::onCreate)
+      .event("OnShow", &Form::onShow)
+      .event("OnActivate", &Form::onActivate)
+      .event("OnDeactivate", &Form::onDeactivate)
+      .event("OnHide", &Form::onHide)
+      .event("OnClose", &Form::onClose);
 }
 
 }  // namespace tk

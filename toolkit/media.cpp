@@ -1,6 +1,8 @@
+// The media player: a stored description's media component on the message loop.
 #include "toolkit/media.h"
 
 #include "toolkit/application.h"
+#include "toolkit/kind.h"
 #include "toolkit/controls.h"
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
@@ -59,7 +61,7 @@ struct MediaPlayer::Impl {
   void catchUp() {
     if (!decoder || !feeding) return;
     int64_t pos = transport.position(now());
-    media::AudioOut& out = media::AudioOut::instance();
+    media::AudioOut& out = app().backend().audio();
     bool exact = out.exact();
     bool clockSink = voice && !out.hasDevice();
     bool pictures = pictureSize.width > 0;
@@ -144,7 +146,7 @@ struct MediaPlayer::Impl {
     if (!open()) return;
     ++generation;
     decoder.reset();
-    media::AudioOut::instance().removeVoice(voice);
+    app().backend().audio().removeVoice(voice);
     voice.reset();
     timer.reset();
     transport.close();
@@ -166,8 +168,8 @@ void MediaPlayer::open() {
   auto decoder = media::Decoder::open(hostPath(fileName), reason);
   if (!decoder) throw MediaDeviceError(fileName, reason);
   Impl& m = *impl_;
-  media::AudioOut& out = media::AudioOut::instance();
-  out.configure(app().backend().headless());
+  media::AudioOut& out = app().backend().audio();
+  out.prepare();
   m.decoder = std::move(decoder);
   if (m.decoder->info().audio) m.voice = out.addVoice();
   m.timer = std::make_unique<Timer>(owner());
@@ -293,5 +295,11 @@ int MediaPlayer::soundPeak() const {
 bool MediaPlayer::hasVideo() const { return impl_->decoder && impl_->decoder->info().video; }
 
 bool MediaPlayer::hasSound() const { return impl_->decoder && impl_->decoder->info().audio; }
+
+void MediaPlayer::registerKind() {
+  Kind<MediaPlayer>("media", "component").property("filename", [](MediaPlayer& m, const StoredValue& v) {
+    m.fileName = v.raw();
+  });
+}
 
 }  // namespace tk

@@ -86,7 +86,7 @@ TEST_F(TitleListTest, Tfrm12ShowsItsSetAndStepsByLineAndPage) {
   EXPECT_EQ(f->rows[0]->caption(), "name 001");
   EXPECT_EQ(f->rows[8]->caption(), "name 009");
   EXPECT_EQ(f->rows[8]->tag, 9);
-  EXPECT_TRUE(f->rows[0]->transparent);
+  EXPECT_TRUE(f->rows[0]->transparent());
   EXPECT_EQ(f->width(), 640);
   EXPECT_EQ(f->height(), 480);
 
@@ -281,7 +281,7 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   d->moveTo("frm12", "ls2");
   EXPECT_TRUE(f->overflow().showing());
   EXPECT_EQ(lab->caption(), e[1].title);
-  EXPECT_FALSE(lab->transparent);
+  EXPECT_FALSE(lab->transparent());
   EXPECT_EQ(lab->top(), wide->top());
   EXPECT_EQ(lab->height(), wide->height());
   EXPECT_EQ(lab->left() + lab->width(), wide->left() + wide->width());
@@ -296,13 +296,13 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   EXPECT_EQ(lab->top(), f->rows[2]->top());
   d->moveTo("frm12", "ls1");
   EXPECT_EQ(lab->caption(), "");
-  EXPECT_TRUE(lab->transparent);
+  EXPECT_TRUE(lab->transparent());
   EXPECT_FALSE(f->overflow().showing());
   // The background parks it.
   d->moveTo("frm12", "ls2");
   d->moveTo(f->m1->clientToScreen({600, 400}));
   EXPECT_EQ(lab->top(), 1000);
-  EXPECT_TRUE(lab->transparent);
+  EXPECT_TRUE(lab->transparent());
   // Scrolling under a still pointer: the same row now shows another title,
   // and the next move shows that one.
   d->moveTo("frm12", "ls2");
@@ -457,8 +457,8 @@ TEST_F(TitleListTest, MissingOrGarbledFilesShowTheErrorAndTheScreenStays) {
 
   // A field that is not a number: the titles before it are listed.
   std::string idx;
-  for (int i = 0; i < 3; ++i) idx += testing::f8(i + 1) + testing::f8(i * 4) + testing::f8(4);
-  idx += testing::f8(4) + "    x   " + testing::f8(4);
+  for (int i = 0; i < 3; ++i) idx += testkit::field(i + 1) + testkit::field(i * 4) + testkit::field(4);
+  idx += testkit::field(4) + "    x   " + testkit::field(4);
   content().write("data\\1veram12", idx);
   content().write("data\\veram11", "ab01ab02ab03ab04");
   f = open12(1);

@@ -20,7 +20,6 @@
 namespace readers {
 namespace {
 
-using testing::f8;
 using testing::lines;
 using testing::ScreenTest;
 
@@ -72,16 +71,16 @@ class ViewerTest : public ScreenTest {
       for (int k = 0; k < v.sections; ++k) {
         const Sec s = k < int(secs.size()) ? secs[size_t(k)] : none;
         switch (s.kind) {
-          case Sec::None: pairs += f8(0) + f8(0); break;
-          case Sec::Past: pairs += f8(5000) + f8(20); break;
-          case Sec::ZeroStart: pairs += f8(0) + f8(4); break;
+          case Sec::None: pairs += testkit::field(0) + testkit::field(0); break;
+          case Sec::Past: pairs += testkit::field(5000) + testkit::field(20); break;
+          case Sec::ZeroStart: pairs += testkit::field(0) + testkit::field(4); break;
           case Sec::Text:
-            pairs += f8(int(topic.size())) + f8(int(s.text.size()));
+            pairs += testkit::field(int(topic.size())) + testkit::field(int(s.text.size()));
             topic += s.text + "\r\n";
             break;
         }
       }
-      tidx += f8(int(all.size())) + f8(int(topic.size()));
+      tidx += testkit::field(int(all.size())) + testkit::field(int(topic.size()));
       sidx += pairs;
       all += topic;
     }
@@ -122,7 +121,7 @@ class ViewerTest : public ScreenTest {
     d->click(f->co1->clientToScreen({8, f->co1->height() / 2}));
     d->advance(600);
     const tk::Rect r = f->co1->dropRect();
-    d->click(f->clientToScreen({r.left + r.width / 2, r.top + 1 + i * f->co1->itemHeight + f->co1->itemHeight / 2}));
+    d->click(f->clientToScreen({r.left + r.width / 2, r.top + 1 + i * f->co1->itemHeight() + f->co1->itemHeight() / 2}));
     d->advance(600);
   }
   void tap(SectionViewer* f, const char* control) {
@@ -207,6 +206,32 @@ TEST_F(ViewerTest, EachInstanceShowsItsTopicWithItsChooser) {
     EXPECT_EQ(f->window().top(), 0);
 
     // Esc leaves while the chooser has the focus.
+    d->key(tk::keys::Escape);
+    EXPECT_EQ(d->form(v.form), nullptr);
+    EXPECT_EQ(d->boxes(), std::vector<std::string>{});
+  }
+}
+
+// The chooser as a drop-down list: a click on the label over its face opens
+// it, the pointer lights an item, the first Esc closes only the list and the
+// second leaves the screen; the face ends where the panel over it ends.
+TEST_F(ViewerTest, TheChooserOpensFromItsFaceAndEscClosesTheListBeforeTheScreen) {
+  for (const Instance& v : kInstances) {
+    SCOPED_TRACE(v.cls);
+    d.reset();
+    writeTopics(v, {{text("r0"), text("r0 two")}});
+    SectionViewer* f = openViewer(v, 0, "t");
+    ASSERT_NE(f, nullptr);
+    const tk::Rect face = f->co1->formRect(), panel = f->get<tk::Panel>("Panel1")->formRect();
+    EXPECT_LE(face.bottom(), panel.bottom() + 1) << "no strip of the box below its panel";
+    d->click(f->name(), "L_name");
+    ASSERT_TRUE(f->co1->droppedDown());
+    const tk::Rect r = f->co1->dropRect();
+    d->moveTo(f->clientToScreen({r.left + r.width / 2, r.top + 1 + f->co1->itemHeight() + 4}));
+    EXPECT_EQ(f->co1->hotIndex(), 1);
+    d->key(tk::keys::Escape);
+    EXPECT_FALSE(f->co1->droppedDown());
+    EXPECT_EQ(top(), v.form);
     d->key(tk::keys::Escape);
     EXPECT_EQ(d->form(v.form), nullptr);
     EXPECT_EQ(d->boxes(), std::vector<std::string>{});
@@ -325,7 +350,7 @@ TEST_F(ViewerTest, Tfrm03ShowsTheRecordBeforeItsKey) {
   const Instance& v = kInstances[3];
   writeTopics(v, {{text("first")}, {text("second")}});
   un1::SelectedRecord = 1;
-  d = std::make_unique<tk::TestDriver>(content().path());
+  d = std::make_unique<tk::TestDriver>(content().dir());
   SectionViewer* f = openViewer(v, 0, "t");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->shownMemo->text(), "first");

@@ -115,7 +115,8 @@ class SectionViewer : public shell::Screen {
   // The bytes of section k (from 1) within the topic text.
   std::string section(int k) const;
   bool listed(int k) const;
-  // The non-empty sections joined by CR LF CR LF.
+  // The non-empty sections, each but section 1 preceded by CR LF CR LF: a
+  // topic whose first section is empty starts with the separator.
   std::string wholeText() const;
   void showSectionCommand(int k);
 

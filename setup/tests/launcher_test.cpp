@@ -39,7 +39,7 @@ class LauncherTest : public ::testing::Test {
     d.reset();
     d = std::make_unique<tk::TestDriver>(dir.string());
     exitCode = -1;
-    d->start([this] { exitCode = setupMain(); });
+    d->start([this] { return exitCode = setupMain(); });
   }
 
   // A click at a point of the form's client area.
@@ -110,7 +110,7 @@ TEST_F(LauncherTest, HotspotsLieOverTheButtonsWithTheSystemHand) {
     auto* l = d->control<tk::Label>("Form1", s.name);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->bounds(), s.bounds);
-    EXPECT_TRUE(l->transparent);
+    EXPECT_TRUE(l->transparent());
     EXPECT_TRUE(l->caption().empty());
     d->moveTo("Form1", s.name);
     EXPECT_EQ(tk::app().currentCursor(), tk::cursors::Hand);

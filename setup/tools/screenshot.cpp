@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   {
     tk::TestDriver d(argv[1]);
-    d.start([] { setupMain(); });
+    d.start(setupMain);
     d.advance(100);
     for (const std::string& box : d.boxes()) {
       std::fprintf(stderr, "error box: %s\n", box.c_str());

@@ -35,8 +35,8 @@ int tulmaMain() {
   tk::TextEngine& text = tk::TextEngine::instance();
   for (const char* file : shell::kDisplayFontFiles) text.addFontFile(tk::hostPath(file));
   // Font smoothing needs no switch: the toolkit always draws text smoothed.
-  app.initialize();
   app.title = kApplicationTitle;
+  app.useStoredIcon();
   // The backdrop first, so that it is the main form.
   createStartupForm(Form6);
   createStartupForm(firstflc);
@@ -44,4 +44,12 @@ int tulmaMain() {
   app.run();
   for (const char* file : shell::kDisplayFontFiles) text.removeFontFile(tk::hostPath(file));
   return 0;
+}
+
+int runTulma(std::unique_ptr<tk::Backend> backend) {
+  tk::Application::install(std::move(backend));
+  struct Shutdown {
+    ~Shutdown() { tk::Application::shutdown(); }
+  } shutdown;
+  return tulmaMain();
 }

@@ -1,14 +1,20 @@
 // Start-up, the backdrop and the introductory video.
 
-#include <functional>
+#include <SDL.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <ostream>
+#include <thread>
 
 #include "shell/menus/Kova1.h"
 #include "shell/start/Unit6.h"
 #include "shell/start/first.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
+#include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/tests/special_files.h"
 #include "toolkit/text.h"
 
@@ -162,7 +168,7 @@ TEST_F(StartupTest, IntroRefusesTheCloseRequest) {
 TEST_F(StartupTest, BackdropCoversTheDesktopAndTakesNoInput) {
   prepare();
   d = std::make_unique<tk::TestDriver>(contentDir().string(), tk::Size{800, 600});
-  d->start([] { tulmaMain(); });
+  d->start(tulmaMain);
   d->key(tk::keys::Escape);
   d->advance(100);
   EXPECT_EQ(Form6->bounds(), (tk::Rect{0, 0, 800, 600}));
@@ -242,6 +248,53 @@ TEST_F(StartupTest, EscOnTheMainMenuEndsTheProgram) {
   d->key(tk::keys::Escape);
   EXPECT_TRUE(d->finished());
 }
+
+// The real program on the desktop backend (SDL's dummy drivers), ended the
+// ways a user or the system ends it: the run must come back to the entry and
+// the process exit normally, with every screen, the music and the display
+// closed in order (under the sanitizers, any use of a freed object fails it).
+enum class Ending { EscOnTheMainMenu, TerminatingSignal, HangUp };
+
+void pushEscape() {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+  }
+}
+
+[[noreturn]] void runTheProgramAndEnd(const fs::path& content, Ending ending) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  fs::current_path(content);
+  std::thread user([ending] {
+    using namespace std::chrono_literals;
+    // The intro (a video of one second) hands over to the main menu, whose
+    // music plays by then.
+    std::this_thread::sleep_for(3000ms);
+    switch (ending) {
+      case Ending::EscOnTheMainMenu: pushEscape(); break;
+      case Ending::TerminatingSignal: std::raise(SIGTERM); break;
+      case Ending::HangUp: std::raise(SIGHUP); break;
+    }
+    std::this_thread::sleep_for(30s);
+    std::_Exit(3);  // the program did not end
+  });
+  user.detach();
+  std::exit(runTulma(tk::makeSdlBackend()));
+}
+
+class ProgramEndTest : public ShellTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ProgramEndTest, TheProgramClosesInOrderAndExitsNormally) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  prepare();
+  EXPECT_EXIT(runTheProgramAndEnd(contentDir(), GetParam()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
+                         ::testing::Values(Ending::EscOnTheMainMenu, Ending::TerminatingSignal, Ending::HangUp));
 
 }  // namespace
 }  // namespace shelltest

@@ -32,7 +32,7 @@ struct Session {
     std::filesystem::create_directories(out);
     tk::setResourceRoot(std::filesystem::absolute(argv[2]).string());
     driver = std::make_unique<tk::TestDriver>(argv[1]);
-    driver->start([] { tulmaMain(); });
+    driver->start(tulmaMain);
     return true;
   }
 

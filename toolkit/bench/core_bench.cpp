@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
+#include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/text.h"
 
@@ -23,7 +26,7 @@ double cpuSeconds() {
 // A screen of 60 controls over a full-size picture, painted whole and
 // composed onto the desktop.
 void BM_ComposeScreen(benchmark::State& state) {
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
   auto* f = new Form("TBench");
   auto* bg = f->create<Image>("bg");
   bg->setParent(f);
@@ -36,7 +39,7 @@ void BM_ComposeScreen(benchmark::State& state) {
     if (i % 2) {
       auto* l = f->create<Label>("l" + std::to_string(i));
       l->setParent(f);
-      l->transparent = true;
+      l->setTransparent(true);
       l->setBounds({(i % 8) * 80, (i / 8) * 60, 70, 50});
     } else {
       auto* im = f->create<Image>("i" + std::to_string(i));
@@ -51,21 +54,21 @@ void BM_ComposeScreen(benchmark::State& state) {
     app().paintAndPresent();
     benchmark::DoNotOptimize(app().frame().pixel(10, 10));
   }
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMicrosecond);
 
 // A nine-line text window: a right-aligned label of nine glyph lines.
 void BM_TextWindow(benchmark::State& state) {
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
   const char* font = std::getenv("TULMA_BENCH_FONT");
   if (font) TextEngine::instance().addFontFile(font);
   auto* f = new Form("TText");
   auto* l = f->create<Label>("lmtn");
   l->setParent(f);
   l->setBounds({20, 100, 600, 270});
-  l->transparent = true;
-  l->alignment = Alignment::Right;
+  l->setTransparent(true);
+  l->setAlignment(Alignment::Right);
   Font ft;
   ft.name = "rulo01";
   ft.height = 19;
@@ -86,7 +89,7 @@ void BM_TextWindow(benchmark::State& state) {
     app().paintAndPresent();
     text[0] = char(text[0] == '\xC1' ? '\xC2' : '\xC1');
   }
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 BENCHMARK(BM_TextWindow)->Unit(benchmark::kMicrosecond);
 
@@ -94,7 +97,7 @@ BENCHMARK(BM_TextWindow)->Unit(benchmark::kMicrosecond);
 // the counter cpu_per_wall is the share of one core it uses.
 void BM_IdleLoop(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   auto* f = new Form("TIdle");
   int ticks = 0;
   for (int i = 0; i < 10; ++i) {
@@ -113,7 +116,7 @@ void BM_IdleLoop(benchmark::State& state) {
     state.counters["cpu_per_wall"] = (cpuSeconds() - c0) / wall;
     state.counters["ticks"] = ticks;
   }
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 BENCHMARK(BM_IdleLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,9 @@
 #include <cstdlib>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
+#include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
 #include "toolkit/tests/media_files.h"
@@ -59,11 +62,11 @@ struct Screen {
 Screen makeScreen(const std::string& file) {
   Screen s;
   s.form = new Form("TBenchMedia");
-  s.form->color = colors::black;
+  s.form->setColor(colors::black);
   s.panel = s.form->create<Panel>("p1");
   s.panel->setParent(s.form);
   s.panel->setBounds({161, 120, 320, 240});
-  s.panel->bevelOuter = Bevel::None;
+  s.panel->setBevelOuter(Bevel::None);
   s.player = s.form->create<MediaPlayer>("med1");
   s.player->setDisplay(s.panel);
   s.player->fileName = file;
@@ -115,7 +118,7 @@ BENCHMARK(BM_PlayHeadless)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Ite
 // player open: what the desktop runs cost beyond the player.
 void BM_DesktopLoopOnly(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   double cpu = 0;
   {
     Screen s = makeScreen({});
@@ -131,7 +134,7 @@ void BM_DesktopLoopOnly(benchmark::State& state) {
     }
   }
   state.counters["cpu_pct"] = 100.0 * cpu / 3.0;
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
 }
 BENCHMARK(BM_DesktopLoopOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -140,7 +143,7 @@ void BM_PlayDesktop(benchmark::State& state) {
   if (file.empty()) return;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   double cpu = 0, media = 0;
   {
     Screen s = makeScreen(file);
@@ -157,7 +160,7 @@ void BM_PlayDesktop(benchmark::State& state) {
   }
   state.counters["cpu_pct"] = 100.0 * cpu / media;
   state.counters["peak_MB"] = peakMegabytes();
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
 }
 BENCHMARK(BM_PlayDesktop)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cctype>
 #include <thread>
 
@@ -44,7 +46,7 @@ TestDriver::TestDriver(std::string dir, Size desktop) : impl_(new Impl) {
   if (!dir.empty() && ::chdir(dir.c_str()) != 0) throw Error("cannot change into " + dir);
   auto b = std::make_unique<HeadlessBackend>(desktop);
   impl_->backend = b.get();
-  Application::reset(std::move(b));
+  Application::install(std::move(b));
   impl_->ui = std::thread([this] {
     while (!impl_->stopping) app().processMessages(true);
   });
@@ -55,17 +57,21 @@ TestDriver::~TestDriver() {
   impl_->stopping = true;
   impl_->backend->stop();
   impl_->ui.join();
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::shutdown();
+  // The tests after this one run in the folder they started in; a folder
+  // that cannot be entered again would make their files other ones.
   if (!impl_->oldDir.empty() && ::chdir(impl_->oldDir.c_str()) != 0) {
+    std::fprintf(stderr, "TestDriver: cannot change back into %s\n", impl_->oldDir.c_str());
+    std::abort();
   }
   delete impl_;
 }
 
 void TestDriver::run(std::function<void()> f) { impl_->task(std::move(f)); }
 
-void TestDriver::start(std::function<void()> main) {
+void TestDriver::start(std::function<int()> main) {
   impl_->task([this, main] {
-    main();
+    impl_->exitCode = main();
     impl_->finished = true;
   });
 }

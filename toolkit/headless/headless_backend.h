@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "toolkit/backend.h"
+#include "toolkit/media/audio_out.h"
 
 namespace tk {
 
@@ -19,11 +20,12 @@ class HeadlessBackend : public Backend {
   bool wait(uint64_t deadline, InputEvent& out) override;
   void present(const Bitmap&, const Rect&) override {}
   void setCursor(const CursorShape* shape, bool hand) override { cursorShape_ = shape; hand_ = hand; }
-  bool headless() const override { return true; }
   void setTitle(const std::string& t) override { title_ = t; }
   void setIcon(const Bitmap& icon, Color) override { icon_ = icon; }
   const std::string& title() const { return title_; }
   const Bitmap& icon() const { return icon_; }
+  // The sound is taken exactly on the virtual clock; no device is opened.
+  media::AudioOut& audio() override { return audio_; }
 
   // Driver side.
   void push(InputEvent ev);
@@ -47,6 +49,7 @@ class HeadlessBackend : public Backend {
   bool hand_ = false;
   std::string title_;
   Bitmap icon_;
+  media::AudioOut audio_{media::AudioOut::Sink::VirtualClock};
 };
 
 }  // namespace tk

@@ -213,10 +213,7 @@ void mixVoices(const std::vector<std::shared_ptr<Voice>>& voices, std::vector<in
   for (size_t i = 0; i < acc.size(); ++i) out[i] = int16_t(std::clamp(acc[i], -32768, 32767));
 }
 
-AudioOut& AudioOut::instance() {
-  static AudioOut out;
-  return out;
-}
+AudioOut::AudioOut(Sink sink) : sink_(sink) {}
 
 namespace {
 void audioCallback(void* user, Uint8* stream, int len) {
@@ -225,25 +222,13 @@ void audioCallback(void* user, Uint8* stream, int len) {
 }
 }  // namespace
 
-void AudioOut::configure(bool headless) {
-  std::unique_lock l(m_);
-  // A device that SDL's shutdown closed (a desktop backend that has gone)
-  // is opened again by the next desktop player.
-  if (device_ != 0 && SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    device_ = 0;
-    triedDevice_ = false;
-  }
-  if (headless == headless_ && (headless || triedDevice_)) return;
-  headless_ = headless;
-  if (headless) {
-    l.unlock();
-    closeDevice();
-    triedDevice_ = false;
-  } else {
+void AudioOut::prepare() {
+  {
+    std::lock_guard l(m_);
+    if (sink_ != Sink::Device || triedDevice_) return;
     triedDevice_ = true;
-    l.unlock();
-    openDevice();
   }
+  openDevice();
 }
 
 void AudioOut::openDevice() {

@@ -1,11 +1,11 @@
 #pragma once
-// Sound output: one device for the whole process with a small mixer, so the
-// menu music, a clip and a video's sound can sound at once. Each player feeds a
-// Voice; the device's callback mixes the voices that are active.
+// Sound output: one sink per backend with a small mixer, so the menu music, a
+// clip and a video's sound can sound at once. Each player feeds a Voice; the
+// device's callback mixes the voices that are active.
 //
-// Without a device (headless, or a machine with no sound) the voices are
-// consumed by their players' ticks up to the application's clock instead: the
-// sound goes nowhere, but it is taken in step with the positions.
+// Without a device (the headless backend, or a machine with no sound) the
+// voices are consumed by their players' ticks up to the application's clock
+// instead: the sound goes nowhere, but it is taken in step with the positions.
 
 #include <condition_variable>
 #include <cstdint>
@@ -98,20 +98,25 @@ class Voice {
   int peak_ = 0;
 };
 
-// The process's sound output.
+// The sound output a backend supplies to the media players; it lives as long
+// as its backend, so every player is closed before it goes.
 class AudioOut {
  public:
-  static AudioOut& instance();
-  // Chooses the device or the clock-driven sink. Headless never opens a
-  // device; otherwise the device is opened once, and a failure to open it
-  // (no sound card) leaves the sink driven by the clock.
-  void configure(bool headless);
+  // A sound device, opened when the first player opens (a failure to open it,
+  // no sound card, leaves the sound taken on the clock), or the sink taken
+  // exactly on the virtual clock, which never opens a device.
+  enum class Sink { Device, VirtualClock };
+  explicit AudioOut(Sink sink);
+  AudioOut(const AudioOut&) = delete;
+  AudioOut& operator=(const AudioOut&) = delete;
+  // Called as a player opens: opens the device once for a Device sink.
+  void prepare();
   // True when an audio device takes the sound; false when the players'
   // ticks take it on the clock.
   bool hasDevice() const { return device_ != 0; }
-  // Whether voices are taken only as far as their data reaches (headless:
-  // the sound is exact at every step of the virtual clock).
-  bool exact() const { return headless_; }
+  // Whether voices are taken only as far as their data reaches (the virtual
+  // clock: the sound is exact at every step of it).
+  bool exact() const { return sink_ == Sink::VirtualClock; }
 
   std::shared_ptr<Voice> addVoice();
   void removeVoice(const std::shared_ptr<Voice>& v);
@@ -124,14 +129,13 @@ class AudioOut {
   ~AudioOut();
 
  private:
-  AudioOut() = default;
   void openDevice();
   void closeDevice();
   mutable std::mutex m_;
   std::vector<std::shared_ptr<Voice>> voices_;
   std::vector<int32_t> acc_;
   uint32_t device_ = 0;
-  bool headless_ = true;
+  Sink sink_;
   bool triedDevice_ = false;
 };
 

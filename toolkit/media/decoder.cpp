@@ -374,102 +374,45 @@ struct PacketQueue {
 // queues, one per stream, so that neither stream's consumer holds up the
 // other however the file interleaves them; each stream is decoded only as far
 // as its consumer has room (the voice's buffer, the picture queue).
-void Decoder::produce(const Command& c) {
-  Ctx& x = *ctx_;
-  const uint64_t gen = c.generation;
-  Voice* voice = x.aIdx >= 0 ? c.voice.get() : nullptr;
-  const bool wantPictures = x.vIdx >= 0 && c.pictures.width > 0 && c.pictures.height > 0;
-  bool audioDone = voice == nullptr, videoDone = !wantPictures;
-  bool audioFlushed = false, videoFlushed = false, eof = false;
-  const int64_t stopFrame = frameAt(c.to);
-  constexpr int64_t kUnset = std::numeric_limits<int64_t>::min();
-  int64_t nextFrame = kUnset;
-  // Converted sound that the voice had no room for yet.
-  std::vector<int16_t> pending;
-  int64_t pendingAt = 0, pendingOff = 0, pendingCount = 0;
-  std::deque<Picture> pictures;  // scaled, waiting for room in the queue
-  PacketQueue aq, vq;
-  size_t queuedBytes = 0;
-  constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
+class Decoder::Play {
+ public:
+  Play(Decoder& d, const Command& c)
+      : d_(d), x(*d.ctx_), c(c), gen(c.generation), voice(x.aIdx >= 0 ? c.voice.get() : nullptr),
+        stopFrame(frameAt(c.to)) {
+    const bool wantPictures = x.vIdx >= 0 && c.pictures.width > 0 && c.pictures.height > 0;
+    audioDone = voice == nullptr;
+    videoDone = !wantPictures;
+  }
 
-  if (videoDone) endPictures(gen);
-  x.seek(c.from);
-  AVPacket* pkt = x.pkt.get();
-  AVFrame* f = x.frame.get();
-
-  // Sound: resamples a frame (null: what the resampler holds) into pending.
-  auto convert = [&](AVFrame* fr) {
-    if (fr && !x.setupResampler(fr)) return;
-    int64_t n = x.resample(fr);
-    if (n <= 0) return;
-    int64_t at = nextFrame;
-    if (fr && fr->best_effort_timestamp != AV_NOPTS_VALUE) {
-      int64_t byTime = av_rescale_q(fr->best_effort_timestamp, x.aTb, kFrames) - frameAt(x.startMs);
-      // Small differences are the resampler's delay and rounding: the sound
-      // stays one continuous run.
-      if (at == kUnset || std::llabs(byTime - at) > kRate / 50) at = byTime;
+  void run() {
+    if (videoDone) d_.endPictures(gen);
+    x.seek(c.from);
+    while (d_.current(gen)) {
+      uint64_t seen = d_.wake_->count();
+      bool moved = false;
+      if (!feedSound(moved)) return;
+      if (audioDone && voice) voice->finishInput(gen);
+      if (!feedPictures(moved)) return;
+      if (videoDone && pictures.empty()) d_.endPictures(gen);
+      if (audioDone && videoDone && pictures.empty()) return;
+      if (readAhead()) continue;
+      if (!moved) d_.wake_->wait(seen, 1000);
+      else d_.progress_.notify();
     }
-    if (at == kUnset) at = frameAt(c.from);
-    nextFrame = at + n;
-    if (pendingCount == 0) {
-      pending.assign(x.pcm.begin(), x.pcm.begin() + n * kChannels);
-      pendingAt = at;
-      pendingOff = 0;
-      pendingCount = n;
-    } else {
-      // Appended as one run after what is pending.
-      pending.insert(pending.end(), x.pcm.begin(), x.pcm.begin() + n * kChannels);
-      pendingCount += n;
-    }
-  };
-  auto picture = [&](AVFrame* fr) {
-    int64_t ts = fr->best_effort_timestamp;
-    if (ts == AV_NOPTS_VALUE) return;
-    int64_t pts = x.msOf(ts, x.vTb);
-    if (pts >= c.to) {
-      videoDone = true;
-      return;
-    }
-    if (pts + x.frameMs <= c.from) return;  // before the play's start
-    int w = c.pictures.width, h = c.pictures.height;
-    x.sws.reset(sws_getCachedContext(x.sws.release(), fr->width, fr->height, AVPixelFormat(fr->format), w, h,
-                                     AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!x.sws) return;
-    auto b = std::make_shared<Bitmap>(w, h);
-    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b->row(0)), nullptr, nullptr, nullptr};
-    int lines[4] = {w * 4, 0, 0, 0};
-    sws_scale(x.sws.get(), fr->data, fr->linesize, 0, fr->height, dst, lines);
-    pictures.push_back({pts, std::move(b)});
-  };
-  auto decode = [&](AVCodecContext* cc, AVPacket* p, bool sound) {
-    if (avcodec_send_packet(cc, p) < 0) return;
-    while (avcodec_receive_frame(cc, f) >= 0) {
-      if (sound) convert(f);
-      else if (!videoDone) picture(f);
-      av_frame_unref(f);
-    }
-  };
+  }
 
-  auto decodeNext = [&](PacketQueue& q, AVCodecContext* cc, bool sound) {
-    if (q.packets.empty()) return false;
-    AVPacket* p = q.packets.front();
-    q.packets.pop_front();
-    queuedBytes -= size_t(p->size);
-    decode(cc, p, sound);
-    av_packet_free(&p);
-    return true;
-  };
+ private:
+  static constexpr int64_t kUnset = std::numeric_limits<int64_t>::min();
+  static constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
 
-  while (current(gen)) {
-    uint64_t seen = wake_->count();
-    bool moved = false;
-
-    // Sound: hand over what is pending, then decode more while there is none.
+  // Sound: hands over what is pending, then decodes more while there is
+  // none. False when the play was replaced.
+  bool feedSound(bool& moved) {
     while (!audioDone) {
       if (pendingCount > 0) {
         int64_t took = voice->offer(gen, pendingAt + pendingOff, pending.data() + pendingOff * kChannels,
                                     pendingCount - pendingOff);
-        if (took < 0) return;
+        if (took < 0) return false;
         if (took > 0) moved = true;
         pendingOff += took;
         if (pendingAt + pendingOff >= stopFrame) audioDone = true;
@@ -492,16 +435,18 @@ void Decoder::produce(const Command& c) {
       if (eof) audioDone = true;
       break;
     }
-    if (audioDone && voice) voice->finishInput(gen);
+    return true;
+  }
 
-    // Pictures: queue the scaled ones while there is room, decode more when
-    // none is waiting.
+  // Pictures: queues the scaled ones while there is room, decodes more when
+  // none is waiting. False when the play was replaced.
+  bool feedPictures(bool& moved) {
     while (!videoDone || !pictures.empty()) {
       if (!pictures.empty()) {
-        int room = pictureRoom(gen);
-        if (room < 0) return;
+        int room = d_.pictureRoom(gen);
+        if (room < 0) return false;
         if (room == 0) break;
-        queuePicture(gen, pictures.front().pts, std::move(pictures.front().bitmap));
+        d_.queuePicture(gen, pictures.front().pts, std::move(pictures.front().bitmap));
         pictures.pop_front();
         moved = true;
         continue;
@@ -519,30 +464,113 @@ void Decoder::produce(const Command& c) {
       if (eof) videoDone = true;
       break;
     }
-    if (videoDone && pictures.empty()) endPictures(gen);
+    return true;
+  }
 
-    if (audioDone && videoDone && pictures.empty()) return;
-
-    // Read on when a stream has run out of packets.
+  // Reads a packet on when a stream has run out of them; true when it read.
+  bool readAhead() {
     bool audioStarved = !audioDone && pendingCount == 0 && aq.packets.empty();
     bool videoStarved = !videoDone && pictures.empty() && vq.packets.empty();
-    if (!eof && (audioStarved || videoStarved) && queuedBytes < kMaxQueuedBytes) {
-      if (av_read_frame(x.fmt.get(), pkt) < 0) {
-        eof = true;
-      } else if (pkt->stream_index == x.aIdx && !audioDone) {
-        aq.packets.push_back(av_packet_clone(pkt));
-        queuedBytes += size_t(pkt->size);
-      } else if (pkt->stream_index == x.vIdx && !videoDone) {
-        vq.packets.push_back(av_packet_clone(pkt));
-        queuedBytes += size_t(pkt->size);
-      }
-      av_packet_unref(pkt);
-      continue;
+    if (eof || !(audioStarved || videoStarved) || queuedBytes >= kMaxQueuedBytes) return false;
+    AVPacket* pkt = x.pkt.get();
+    if (av_read_frame(x.fmt.get(), pkt) < 0) {
+      eof = true;
+    } else if (pkt->stream_index == x.aIdx && !audioDone) {
+      aq.packets.push_back(av_packet_clone(pkt));
+      queuedBytes += size_t(pkt->size);
+    } else if (pkt->stream_index == x.vIdx && !videoDone) {
+      vq.packets.push_back(av_packet_clone(pkt));
+      queuedBytes += size_t(pkt->size);
     }
-    if (!moved) wake_->wait(seen, 1000);
-    else progress_.notify();
+    av_packet_unref(pkt);
+    return true;
   }
-}
+
+  // Sound: resamples a frame (null: what the resampler holds) into pending.
+  void convert(AVFrame* fr) {
+    if (fr && !x.setupResampler(fr)) return;
+    int64_t n = x.resample(fr);
+    if (n <= 0) return;
+    int64_t at = nextFrame;
+    if (fr && fr->best_effort_timestamp != AV_NOPTS_VALUE) {
+      int64_t byTime = av_rescale_q(fr->best_effort_timestamp, x.aTb, kFrames) - frameAt(x.startMs);
+      // Small differences are the resampler's delay and rounding: the sound
+      // stays one continuous run.
+      if (at == kUnset || std::llabs(byTime - at) > kRate / 50) at = byTime;
+    }
+    if (at == kUnset) at = frameAt(c.from);
+    nextFrame = at + n;
+    if (pendingCount == 0) {
+      pending.assign(x.pcm.begin(), x.pcm.begin() + n * kChannels);
+      pendingAt = at;
+      pendingOff = 0;
+      pendingCount = n;
+    } else {
+      // Appended as one run after what is pending.
+      pending.insert(pending.end(), x.pcm.begin(), x.pcm.begin() + n * kChannels);
+      pendingCount += n;
+    }
+  }
+
+  // Pictures: scales a frame of the play's span to the wanted size.
+  void picture(AVFrame* fr) {
+    int64_t ts = fr->best_effort_timestamp;
+    if (ts == AV_NOPTS_VALUE) return;
+    int64_t pts = x.msOf(ts, x.vTb);
+    if (pts >= c.to) {
+      videoDone = true;
+      return;
+    }
+    if (pts + x.frameMs <= c.from) return;  // before the play's start
+    int w = c.pictures.width, h = c.pictures.height;
+    x.sws.reset(sws_getCachedContext(x.sws.release(), fr->width, fr->height, AVPixelFormat(fr->format), w, h,
+                                     AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!x.sws) return;
+    auto b = std::make_shared<Bitmap>(w, h);
+    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b->row(0)), nullptr, nullptr, nullptr};
+    int lines[4] = {w * 4, 0, 0, 0};
+    sws_scale(x.sws.get(), fr->data, fr->linesize, 0, fr->height, dst, lines);
+    pictures.push_back({pts, std::move(b)});
+  }
+
+  void decode(AVCodecContext* cc, AVPacket* p, bool sound) {
+    if (avcodec_send_packet(cc, p) < 0) return;
+    AVFrame* f = x.frame.get();
+    while (avcodec_receive_frame(cc, f) >= 0) {
+      if (sound) convert(f);
+      else if (!videoDone) picture(f);
+      av_frame_unref(f);
+    }
+  }
+
+  bool decodeNext(PacketQueue& q, AVCodecContext* cc, bool sound) {
+    if (q.packets.empty()) return false;
+    AVPacket* p = q.packets.front();
+    q.packets.pop_front();
+    queuedBytes -= size_t(p->size);
+    decode(cc, p, sound);
+    av_packet_free(&p);
+    return true;
+  }
+
+  Decoder& d_;
+  Ctx& x;
+  const Command& c;
+  const uint64_t gen;
+  Voice* voice;
+  const int64_t stopFrame;
+  bool audioDone = false, videoDone = false;
+  bool audioFlushed = false, videoFlushed = false, eof = false;
+  int64_t nextFrame = kUnset;
+  // Converted sound that the voice had no room for yet.
+  std::vector<int16_t> pending;
+  int64_t pendingAt = 0, pendingOff = 0, pendingCount = 0;
+  std::deque<Picture> pictures;  // scaled, waiting for room in the queue
+  PacketQueue aq, vq;
+  size_t queuedBytes = 0;
+};
+
+void Decoder::produce(const Command& c) { Play(*this, c).run(); }
 
 std::shared_ptr<const Bitmap> Decoder::takePicture(int64_t position) {
   std::shared_ptr<const Bitmap> due;

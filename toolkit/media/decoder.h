@@ -84,6 +84,8 @@ class Decoder {
   };
   explicit Decoder(std::unique_ptr<Ctx> ctx);
   void run();
+  // One play on the decoder's thread (decoder.cpp).
+  class Play;
   void produce(const Command& c);
   bool current(uint64_t generation) const { return cmdGen_.load() == generation && !quit_.load(); }
   // Room in the picture queue for this play; -1 when the play is over.

@@ -8,7 +8,11 @@
 #include <map>
 #include <stdexcept>
 
-#include "toolkit/backend.h"
+#include "toolkit/sdl/sdl_backend.h"
+
+#include <csignal>
+
+#include "toolkit/media/audio_out.h"
 #include "toolkit/strings.h"
 
 namespace tk {
@@ -59,13 +63,23 @@ MouseButton buttonOf(Uint8 b) {
   return MouseButton::Left;
 }
 
+// A terminating signal (SIGTERM, SIGINT, SIGHUP) only raises this flag; the
+// loop sees it at its next wait and ends, so that the program closes its
+// screens, its sound and the display in order before it returns.
+volatile std::sig_atomic_t terminationRequested = 0;
+extern "C" void onTerminatingSignal(int) { terminationRequested = 1; }
+constexpr int kTerminatingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// How long one wait for the window system lasts at most, so that a signal
+// that came meanwhile is seen.
+constexpr uint64_t kSignalCheckMs = 100;
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // A terminating signal ends the program as usual instead of becoming a
-    // close request, which every full screen refuses.
+    // A terminating signal ends the program instead of becoming a close
+    // request, which every full screen refuses.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
@@ -82,18 +96,36 @@ class SdlBackend : public Backend {
     SDL_GetWindowSize(window_, &w, &h);
     size_ = {w, h};
     SDL_StartTextInput();
+    terminationRequested = 0;
+    for (size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
+      struct sigaction sa {};
+      sa.sa_handler = onTerminatingSignal;
+      sigemptyset(&sa.sa_mask);
+      sigaction(kTerminatingSignals[i], &sa, &previous_[i]);
+    }
   }
   ~SdlBackend() override {
+    // The sound first: its device belongs to the SDL session closed below.
+    audio_.reset();
     for (auto& [k, c] : cursors_) SDL_FreeCursor(c);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    for (size_t i = 0; i < std::size(kTerminatingSignals); ++i) sigaction(kTerminatingSignals[i], &previous_[i], nullptr);
   }
+
+  media::AudioOut& audio() override { return *audio_; }
 
   Size desktopSize() const override { return size_; }
   uint64_t now() override { return SDL_GetTicks64(); }
 
   bool wait(uint64_t deadline, InputEvent& out) override {
     for (;;) {
+      if (terminationRequested) {
+        terminationRequested = 0;
+        out = {};
+        out.kind = InputEvent::Kind::Quit;
+        return true;
+      }
       if (!pending_.empty()) {
         out = pending_.front();
         pending_.erase(pending_.begin());
@@ -108,8 +140,7 @@ class SdlBackend : public Backend {
         got = SDL_PollEvent(&e);
         if (!got) SDL_Delay(Uint32(std::min<uint64_t>(deadline - t, 20)));
       } else {
-        uint64_t wait = deadline - t;
-        got = SDL_WaitEventTimeout(&e, int(wait > 1000000 ? 1000000 : wait));
+        got = SDL_WaitEventTimeout(&e, int(std::min(deadline - t, kSignalCheckMs)));
       }
       if (!got) {
         if (now() >= deadline) return false;
@@ -280,6 +311,8 @@ class SdlBackend : public Backend {
     }
   }
 
+  std::unique_ptr<media::AudioOut> audio_ = std::make_unique<media::AudioOut>(media::AudioOut::Sink::Device);
+  struct sigaction previous_[std::size(kTerminatingSignals)] {};
   SDL_Window* window_ = nullptr;
   Size size_;
   std::vector<InputEvent> pending_;
@@ -294,6 +327,6 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeDesktopBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace tk

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/content_folder.h"
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/driver.h"
 #include "toolkit/files.h"
 #include "toolkit/headless/headless_backend.h"
@@ -17,7 +20,7 @@ namespace {
 // A form built in code, 640 by 480, with a log of the events it saw.
 struct LogForm : Form {
   explicit LogForm(std::string cls = "TLog") : Form(std::move(cls)) {
-    color = colors::black;
+    setColor(colors::black);
     onActivate = [this](Component*) { log.push_back("activate " + name()); };
     onDeactivate = [this](Component*) { log.push_back("deactivate " + name()); };
   }
@@ -377,7 +380,8 @@ TEST(Desktop, CentringAndTheRingConversionOnALargeDesktop) {
 
 TEST(Files, BackslashNamesAndOtherCaseResolve) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("tk_files_" + std::to_string(::getpid()));
+  testkit::ContentFolder folder("tk-files");
+  fs::path dir = folder.dir();
   fs::create_directories(dir / "DATA1" / "Sub");
   std::ofstream(dir / "DATA1" / "Sub" / "Veram001.BMP") << "x";
   std::ofstream(dir / "DATA1" / "exact") << "y";
@@ -395,12 +399,12 @@ TEST(Files, BackslashNamesAndOtherCaseResolve) {
   RawFile none(base + "missing");
   EXPECT_FALSE(none.isOpen());
   EXPECT_EQ(none.read(0, 10), "");
-  fs::remove_all(dir);
 }
 
 TEST(Files, LineReaderErrorsAndEndOfFileMark) {
   namespace fs = std::filesystem;
-  fs::path p = fs::temp_directory_path() / ("tk_lines_" + std::to_string(::getpid()));
+  testkit::ContentFolder folder("tk-lines");
+  fs::path p = fs::path(folder.dir()) / "lines";
   std::ofstream(p, std::ios::binary) << "one\r\ntwo\nthree\x1aignored";
   LineReader r(p.string());
   std::vector<std::string> lines;
@@ -426,15 +430,15 @@ struct NoCursorBackend : HeadlessBackend {
 };
 
 TEST(Cursor, TheFrameCarriesTheCursorWhereTheWindowSystemCannot) {
-  Application::reset(std::make_unique<NoCursorBackend>(Size{640, 480}));
+  Application::install(std::make_unique<NoCursorBackend>(Size{640, 480}));
   app().setCursorShape(2, CursorShape{Bitmap(4, 4, colors::red), {1, 1}, colors::fuchsia});
   auto* f = new Form("TCursor");
-  f->color = colors::black;
+  f->setColor(colors::black);
   auto* l = f->create<Label>("hot");
   l->setParent(f);
   l->setBounds({50, 50, 200, 200});
-  l->transparent = true;
-  l->cursor = 2;
+  l->setTransparent(true);
+  l->setCursor(2);
   f->show();
   InputEvent move;
   move.kind = InputEvent::Kind::MouseMove;
@@ -448,7 +452,7 @@ TEST(Cursor, TheFrameCarriesTheCursorWhereTheWindowSystemCannot) {
   app().dispatch(move);
   app().paintAndPresent();
   EXPECT_EQ(app().frame().colorAt(100, 100), colors::black);
-  Application::reset(std::make_unique<HeadlessBackend>(Size{640, 480}));
+  Application::install(std::make_unique<HeadlessBackend>(Size{640, 480}));
 }
 
 }  // namespace

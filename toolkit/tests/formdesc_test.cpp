@@ -3,20 +3,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/content_folder.h"
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
+#include "toolkit/text.h"
 
 using namespace tk;
 namespace fs = std::filesystem;
 
 namespace {
 
+// A resource folder of stored descriptions.
 struct TempRes {
-  fs::path dir = fs::temp_directory_path() / ("tk_res_" + std::to_string(::getpid()));
-  TempRes() { fs::create_directories(dir / "forms"); }
-  ~TempRes() { fs::remove_all(dir); }
-  void form(const std::string& cls, const std::string& text) { std::ofstream(dir / "forms" / (cls + ".form")) << text; }
+  testkit::ContentFolder folder{"tk-res"};
+  fs::path dir = folder.dir();
+  void form(const std::string& cls, const std::string& text) { folder.write("forms\\" + cls + ".form", text); }
 };
 
 struct Described : Form {
@@ -56,9 +60,9 @@ media med1
   EXPECT_EQ(f->width(), 644);
   auto* img = f->get<Image>("Image1");
   EXPECT_EQ(img->parent(), f->get<Panel>("Panel1"));
-  EXPECT_EQ(img->cursor, 2);
+  EXPECT_EQ(img->cursor(), 2);
   EXPECT_EQ(img->tag, 7);
-  EXPECT_EQ(f->get<Panel>("Panel1")->color, colors::blue);
+  EXPECT_EQ(f->get<Panel>("Panel1")->color(), colors::blue);
   EXPECT_EQ(f->get<Image>("m1")->pictureName(), "m1.bmp");  // stored art missing here: no picture
   EXPECT_EQ(f->get<Image>("m1")->picture(), nullptr);
   auto* l = f->get<Label>("lname");
@@ -67,7 +71,7 @@ media med1
   EXPECT_TRUE(l->font.bold);
   EXPECT_EQ(l->font.color, colors::maroon);
   EXPECT_EQ(l->font.charset, Charset::Symbol);
-  EXPECT_EQ(l->alignment, Alignment::Right);
+  EXPECT_EQ(l->alignment(), Alignment::Right);
   EXPECT_EQ(f->get<Label>("hint1")->hint, "line up");
   EXPECT_FALSE(f->get<Label>("hint1")->visible());
   auto* t = f->get<Timer>("Timer1");
@@ -88,9 +92,10 @@ media med1
   EXPECT_TRUE(f->visible());
 }
 
-TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
+// The error that loading a description of the form line and one more line raises.
+std::string loadError(const std::string& line) {
   TempRes res;
-  res.form("TDescribed", "form TDescribed\nlabel l1 OnClick=NoSuchHandler\n");
+  res.form("TDescribed", "form TDescribed\n" + line + "\n");
   setResourceRoot(res.dir.string());
   TestDriver d;
   std::string error;
@@ -101,8 +106,54 @@ TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
       error = e.what();
     }
   });
+  return error;
+}
+
+TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
+  std::string error = loadError("label l1 OnClick=NoSuchHandler");
   EXPECT_NE(error.find("NoSuchHandler"), std::string::npos) << error;
   EXPECT_NE(error.find(":2"), std::string::npos) << error;
+}
+
+// What a kind does not take is an error naming the line, never read and left
+// unused.
+TEST(FormDescription, APropertyOrEventTheKindDoesNotTakeIsAnError) {
+  struct Case { const char* line; const char* error; };
+  const Case cases[] = {
+      {"label l1 picture=a.bmp", "label has no property picture"},
+      {"media med1 autorewind", "media has no property autorewind"},
+      {"timer t1 left=3", "timer has no property left"},
+      {"image i1 caption=x", "image has no property caption"},
+      {"memo m1 OnDrawItem=Timer1Timer", "memo has no event OnDrawItem"},
+      {"panel p1 bevel=round", "bad bevel 'round'"},
+      {"label l1 width=wide", "'wide' is not a number"},
+      {"gauge g1", "unknown kind gauge"},
+  };
+  for (const Case& c : cases) {
+    std::string error = loadError(c.line);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    EXPECT_NE(error.find(":2:"), std::string::npos) << error;
+  }
+}
+
+// A label with word wrap breaks its caption at its width, and with autosize
+// grows only in height.
+TEST(FormDescription, ALabelWithWordWrapBreaksItsCaptionAtItsWidth) {
+  TempRes res;
+  res.form("TDescribed", "form TDescribed\n"
+                         "label wrapped left=0 top=0 width=60 height=20 wordwrap autosize caption=\"aaa bbb ccc ddd\"\n"
+                         "label plain left=0 top=100 width=60 height=20 caption=\"aaa bbb ccc ddd\"\n");
+  setResourceRoot(res.dir.string());
+  TestDriver d;
+  Described* f = nullptr;
+  d.run([&] { app().createForm(f); });
+  auto* wrapped = f->get<Label>("wrapped");
+  auto* plain = f->get<Label>("plain");
+  EXPECT_TRUE(wrapped->wordWrap());
+  EXPECT_GT(wrapped->lines().size(), 1u);
+  EXPECT_EQ(wrapped->width(), 60);
+  EXPECT_EQ(wrapped->height(), int(wrapped->lines().size()) * TextEngine::instance().lineHeight(wrapped->font));
+  EXPECT_EQ(plain->lines(), std::vector<std::string>{"aaa bbb ccc ddd"});
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include <thread>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
+#include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/driver.h"
+#include "toolkit/headless/headless_backend.h"
 #include "toolkit/media.h"
 #include "toolkit/media/audio_out.h"
 #include "toolkit/media/decoder.h"
@@ -339,14 +343,14 @@ class MediaPlayerTest : public ::testing::Test {
   MediaPlayerTest() : d(content()) {
     d.run([&] {
       form = new Form("TMedia");
-      form->color = colors::black;
+      form->setColor(colors::black);
       med1 = form->create<MediaPlayer>("med1");
       clip = form->create<MediaPlayer>("clip");
       p1 = form->create<Panel>("p1");
       p1->setParent(form);
       p1->setBounds({161, 120, 320, 240});
-      p1->bevelOuter = Bevel::None;
-      p1->color = colors::black;
+      p1->setBevelOuter(Bevel::None);
+      p1->setColor(colors::black);
       form->show();
     });
   }
@@ -519,7 +523,7 @@ TEST_F(MediaPlayerTest, CloseStopsAtOnceAndKeepsTheNameForTheNextOpen) {
   d.run([&] { med1->close(); });
   EXPECT_EQ(med1->mode(), MediaMode::NotOpen);
   EXPECT_EQ(med1->position(), 0);
-  EXPECT_EQ(media::AudioOut::instance().voiceCount(), 0u);
+  EXPECT_EQ(app().backend().audio().voiceCount(), 0u);
   d.advance(100);
   EXPECT_EQ(errorsOf([&] { med1->open(); }), std::vector<std::string>{});
   EXPECT_EQ(med1->fileName, "data1\\veram.wav");
@@ -534,7 +538,7 @@ TEST_F(MediaPlayerTest, CloseStopsAtOnceAndKeepsTheNameForTheNextOpen) {
 TEST_F(MediaPlayerTest, TwoPlayersSoundAtOnce) {
   open(med1, "data1\\veram.wav");
   open(clip, "data1\\adpcm.wav");
-  EXPECT_EQ(media::AudioOut::instance().voiceCount(), 2u);
+  EXPECT_EQ(app().backend().audio().voiceCount(), 2u);
   d.run([&] { med1->play(); });
   d.advance(400);
   d.run([&] { clip->play(100, 900); });
@@ -587,8 +591,8 @@ TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysToItsEndScaledToASmallerPanel) {
     small = form->create<Panel>("small");
     small->setParent(form);
     small->setBounds({10, 10, 160, 120});
-    small->bevelOuter = Bevel::None;
-    small->color = colors::black;
+    small->setBevelOuter(Bevel::None);
+    small->setColor(colors::black);
     med1->setDisplay(small);
   });
   open(med1, "data1\\silent.avi");
@@ -629,7 +633,7 @@ TEST_F(MediaPlayerTest, ReleasingTheFormWhilePlayingEndsThePlayer) {
   d.run([&] { form->release(); });
   d.advance(100);
   EXPECT_EQ(d.form("Media"), nullptr);
-  EXPECT_EQ(media::AudioOut::instance().voiceCount(), 0u);
+  EXPECT_EQ(app().backend().audio().voiceCount(), 0u);
 }
 
 // Without a sound device the player still plays, silently, on the real clock.
@@ -638,14 +642,14 @@ TEST(MediaPlayerDesktop, WithoutASoundDeviceThePlayerStillPlaysToTheEnd) {
   ASSERT_FALSE(wav.empty());
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   {
     auto* f = new Form("TDesk");
     auto* p = f->create<MediaPlayer>("med1");
     p->fileName = wav;
     ASSERT_NO_THROW(p->open());
-    EXPECT_FALSE(media::AudioOut::instance().hasDevice());
-    EXPECT_FALSE(media::AudioOut::instance().exact());
+    EXPECT_FALSE(app().backend().audio().hasDevice());
+    EXPECT_FALSE(app().backend().audio().exact());
     p->play();
     // Bounded by turns of the loop, not by time.
     for (int turn = 0; turn < 100000 && p->mode() == MediaMode::Playing; ++turn) {
@@ -655,7 +659,7 @@ TEST(MediaPlayerDesktop, WithoutASoundDeviceThePlayerStillPlaysToTheEnd) {
     EXPECT_EQ(p->mode(), MediaMode::Stopped);
     EXPECT_EQ(p->position(), p->length());
   }
-  Application::reset(makeDesktopBackend());
+  Application::shutdown();
   unsetenv("SDL_AUDIODRIVER");
 }
 
@@ -673,20 +677,48 @@ TEST(MediaPlayerDesktop, ASoundDeviceThatCannotBeOpenedLeavesTheTerminalQuiet) {
   setenv("SDL_AUDIODRIVER", "alsa", 1);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   ::testing::internal::CaptureStderr();
-  Application::reset(makeDesktopBackend());
+  Application::install(makeSdlBackend());
   {
     auto* f = new Form("TDesk");
     auto* p = f->create<MediaPlayer>("med1");
     p->fileName = wav;
     EXPECT_NO_THROW(p->open());
-    EXPECT_FALSE(media::AudioOut::instance().hasDevice());
+    EXPECT_FALSE(app().backend().audio().hasDevice());
     EXPECT_NO_THROW(p->play());
   }
-  Application::reset(makeDesktopBackend());
+  Application::shutdown();
   const std::string printed = ::testing::internal::GetCapturedStderr();
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("ALSA_CONFIG_PATH");
   EXPECT_EQ(printed, "");
+}
+
+// The end of the application: every form, and with it every player, is gone
+// before the backend closes the sound output the players fed.
+TEST(ApplicationShutdown, FormsAndTheirPlayersGoBeforeTheBackendAndItsSound) {
+  std::string wav = fx::wav("short.wav", "pcm_s16le", 22050, 1, 300);
+  ASSERT_FALSE(wav.empty());
+  std::vector<std::string> log;
+  struct NotingBackend : HeadlessBackend {
+    std::vector<std::string>& log;
+    explicit NotingBackend(std::vector<std::string>& l) : HeadlessBackend({640, 480}), log(l) {}
+    ~NotingBackend() override { log.push_back("backend closes, voices " + std::to_string(audio().voiceCount())); }
+  };
+  struct NotingForm : Form {
+    std::vector<std::string>& log;
+    NotingForm(std::vector<std::string>& l) : Form("TNoting"), log(l) {}
+    ~NotingForm() override { log.push_back("form " + name()); }
+  };
+  Application::install(std::make_unique<NotingBackend>(log));
+  auto* f = new NotingForm(log);
+  auto* p = f->create<MediaPlayer>("music");
+  p->fileName = wav;
+  p->open();
+  p->play();
+  ASSERT_EQ(app().backend().audio().voiceCount(), 1u);
+  Application::shutdown();
+  EXPECT_FALSE(Application::installed());
+  EXPECT_EQ(log, (std::vector<std::string>{"form Noting", "backend closes, voices 0"}));
 }
 
 }  // namespace
