@@ -28,7 +28,7 @@ void MenuMusicLoan::giveBack() {
 Tfrm63::Tfrm63() : Screen("Tfrm63") {
   BIND_HANDLERS(Tfrm63, FormCreate, FormShow, FormActivate, FormClose, Label1Click, Label6Click, labmtnClick,
                 co1Click, co1Change, co1KeyDown, lupmtsClick, lupmtpClick, ldnmtpClick, ldnmtsClick, lupmtsMouseDown,
-                lupmtsMouseUp);
+                lupmtsMouseUp, t1Timer);
   on("ldnmtsMouseDown", &Tfrm63::lupmtsMouseDown);
   on("ldnmtsMouseUp", &Tfrm63::lupmtsMouseUp);
   on("me3KeyDown", &Tfrm63::co1KeyDown);
@@ -39,6 +39,9 @@ Tfrm63::Tfrm63() : Screen("Tfrm63") {
   me3 = get<tk::Memo>("me3");
   window_ = std::make_unique<readers::TextWindow>(me3, get<tk::Label>("lmtn"), kShownLines, kPageStep,
                                                   readers::LineFormat{"", "", " ", " "});
+  paneRepeat_ = readers::AutoRepeat(get<tk::Timer>("t1"), repeatCode_);
+  paneRepeat_.add(21, get<tk::Label>("lupmts"), get<tk::Image>("m4"));
+  paneRepeat_.add(22, get<tk::Label>("ldnmts"), get<tk::Image>("m5"));
 }
 
 void Tfrm63::FormCreate(tk::Component*) {
@@ -147,3 +150,5 @@ void Tfrm63::lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk::
 void Tfrm63::lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState, int, int) {
   paneRepeat_.buttonUp(sender, button);
 }
+
+void Tfrm63::t1Timer(tk::Component*) { paneRepeat_.tick(); }

@@ -67,6 +67,7 @@ class Tfrm63 : public shell::Screen {
   void ldnmtsClick(tk::Component* sender);
   void lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
   void lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
+  void t1Timer(tk::Component* sender);
 
  protected:
   // Empties the clip box: no items, no text.

@@ -24,7 +24,7 @@ std::string tocFile(int k, bool titles) {
 Tfrm410::Tfrm410() : Screen("Tfrm410") {
   BIND_HANDLERS(Tfrm410, FormCreate, FormShow, FormActivate, FormClose, Label1Click, Label6Click, lablstClick,
                 Label7Click, Label8Click, lupmtsClick, lupmtpClick, ldnmtpClick, ldnmtsClick, lupmtsMouseDown,
-                lupmtsMouseUp, memo1KeyDown);
+                lupmtsMouseUp, memo1KeyDown, t1Timer);
   for (const char* h : {"ldnmts", "Label7", "Label8"}) {
     on(std::string(h) + "MouseDown", &Tfrm410::lupmtsMouseDown);
     on(std::string(h) + "MouseUp", &Tfrm410::lupmtsMouseUp);
@@ -33,6 +33,12 @@ Tfrm410::Tfrm410() : Screen("Tfrm410") {
   memo1 = get<tk::Memo>("memo1");
   window_ = std::make_unique<readers::TextWindow>(memo1, get<tk::Label>("lmtn"), kShownLines, kPageStep,
                                                   readers::LineFormat{"", "", " ", " "});
+  // The pane's held steps: codes 21 to 24 of the repeat timer.
+  paneRepeat_ = readers::AutoRepeat(get<tk::Timer>("t1"), repeatCode_);
+  paneRepeat_.add(21, get<tk::Label>("lupmts"), get<tk::Image>("m4"));
+  paneRepeat_.add(22, get<tk::Label>("ldnmts"), get<tk::Image>("m5"));
+  paneRepeat_.add(23, get<tk::Label>("Label7"), get<tk::Image>("Image3"));
+  paneRepeat_.add(24, get<tk::Label>("Label8"), get<tk::Image>("Image4"));
 }
 
 void Tfrm410::FormCreate(tk::Component*) {
@@ -130,3 +136,5 @@ void Tfrm410::lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk:
 void Tfrm410::lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState, int, int) {
   paneRepeat_.buttonUp(sender, button);
 }
+
+void Tfrm410::t1Timer(tk::Component*) { paneRepeat_.tick(); }

@@ -51,6 +51,7 @@ class Tfrm410 : public shell::Screen {
   void lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
   void lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
   void memo1KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
+  void t1Timer(tk::Component* sender);
 
  protected:
   // Loads page p of the book into the line breaker; the window goes to its
