@@ -25,50 +25,60 @@ void MenuMusicLoan::giveBack() {
   if (fkova1->ms1->visible()) fkova1->med1->play();
 }
 
-Tfrm63::Tfrm63() : Screen("Tfrm63") {
-  BIND_HANDLERS(Tfrm63, FormCreate, FormShow, FormActivate, FormClose, Label1Click, Label6Click, labmtnClick,
-                co1Click, co1Change, co1KeyDown, lupmtsClick, lupmtpClick, ldnmtpClick, ldnmtsClick, lupmtsMouseDown,
-                lupmtsMouseUp, t1Timer);
-  on("ldnmtsMouseDown", &Tfrm63::lupmtsMouseDown);
-  on("ldnmtsMouseUp", &Tfrm63::lupmtsMouseUp);
+namespace {
+
+const browsers::BrowserConfig kConfig{
+    .treeIndexFile = "data\\1veram69",
+    .treeTitleFile = "data\\veram610",
+    .treeLayout = 64,
+    .titlePrefix = "",
+    .recordLimit = 500,
+    .firstColumnLimit = 60,
+    .columnLimit = 60,
+    .paneKind = browsers::PaneKind::TextWindowWithClips,
+    .firstRenderClearsBreadcrumb = true,
+    .breadcrumbWrapDepth = 10,
+    .repaintEachTopRecord = false,
+    .paneRepeatCodes = {{21, "lupmts", "m4"}, {22, "ldnmts", "m5"}},
+    .breadcrumbColour = tk::colors::maroon,
+};
+
+constexpr int kHeadingLine = 86;
+constexpr int kClipWordLine = 94;
+
+}  // namespace
+
+Tfrm63::Tfrm63() : ColumnBrowser("Tfrm63") {
+  BIND_HANDLERS(Tfrm63, FormCreate, FormShow, labmtnClick, co1Click, co1Change, co1KeyDown, lupmtsClick, lupmtpClick,
+                ldnmtpClick, ldnmtsClick);
   on("me3KeyDown", &Tfrm63::co1KeyDown);
-  load();
+  build(kConfig, {.paneFill = [this](int n) { paneFill(tree().level(n), n, tree().title(n)); },
+                  .paneClear = [this] { paneClear(); }});
   co1 = get<tk::ComboBox>("co1");
   L_name = get<tk::Label>("L_name");
   med1 = get<tk::MediaPlayer>("med1");
   me3 = get<tk::Memo>("me3");
   window_ = std::make_unique<readers::TextWindow>(me3, get<tk::Label>("lmtn"), kShownLines, kPageStep,
                                                   readers::LineFormat{"", "", " ", " "});
-  paneRepeat_ = readers::AutoRepeat(get<tk::Timer>("t1"), repeatCode_);
-  paneRepeat_.add(21, get<tk::Label>("lupmts"), get<tk::Image>("m4"));
-  paneRepeat_.add(22, get<tk::Label>("ldnmts"), get<tk::Image>("m5"));
 }
 
+// Creation stops at a clip sound, tree index or clip table that cannot be
+// read; the music is lent from the start, so the way back hands it back.
 void Tfrm63::FormCreate(tk::Component*) {
   music_.borrow();
+  createEngine();
   me3->setTop(2000);
-  for (const char* p : {"m4", "m5", "m6"}) get<tk::Image>(p)->sendToBack();
   med1->fileName = kClipSound;
   med1->open();
-  tree_.load("data\\1veram69", 64);
+  openTree();
   texts_.open("data\\veram611");
   clips_.load("data\\1veram612", 16);
-  get<tk::Label>("Label4")->setCaption(un1::Titles[86]);
+  Label4->setCaption(browsers::titlesLine(kHeadingLine));
 }
 
-void Tfrm63::FormShow(tk::Component*) {
-  frameShow();
-  paneClear();
-}
+void Tfrm63::FormShow(tk::Component*) { showEngine(); }
 
-void Tfrm63::FormActivate(tk::Component*) { frameActivate(); }
-
-void Tfrm63::FormClose(tk::Component*, tk::CloseAction& action) { refuseClose(action); }
-
-// Back: the clip ends, the music is handed back, the screen goes, in this
-// order; a music that cannot be reopened still gets its loop back, and the
-// screen still goes.
-void Tfrm63::Label1Click(tk::Component*) {
+void Tfrm63::back() {
   med1->eject();
   med1->close();
   leave();
@@ -76,7 +86,7 @@ void Tfrm63::Label1Click(tk::Component*) {
 }
 
 void Tfrm63::co1KeyDown(tk::Component*, int& key, tk::ShiftState) {
-  if (key == tk::keys::Escape) Label1Click(nullptr);
+  if (key == tk::keys::Escape) back();
 }
 
 void Tfrm63::emptyClipBox() {
@@ -88,13 +98,10 @@ void Tfrm63::emptyClipBox() {
 int Tfrm63::clipCount() const { return co1->count(); }
 
 // What every column render does first on this screen: the clip box loses its
-// items, then the pane is cleared.
+// items; then the pane is cleared: a playing clip pauses, the box's text and
+// the window are emptied.
 void Tfrm63::paneClear() {
   co1->clear();
-  Label6Click(nullptr);
-}
-
-void Tfrm63::Label6Click(tk::Component*) {
   if (med1->mode() == tk::MediaMode::Playing) med1->pause();
   co1->setText("");
   L_name->setCaption(co1->text());
@@ -104,13 +111,12 @@ void Tfrm63::Label6Click(tk::Component*) {
 void Tfrm63::labmtnClick(tk::Component*) { window_->render(); }
 
 void Tfrm63::paneFill(int column, int record, const std::string& caption) {
-  const int r = record - 1;
-  window_->setText(texts_.read(tree_.field(r, 4), tree_.field(r, 5)));
+  window_->setText(texts_.read(tree().field(record, 4), tree().field(record, 5)));
   // The clip box is filled only for topics of the first five columns.
   if (column < 1 || column > kClipColumns) return;
   emptyClipBox();
-  const int32_t first = tree_.field(r, 8);
-  const int32_t last = tree_.field(r, 7);
+  const int32_t first = tree().field(record, 8);
+  const int32_t last = tree().field(record, 7);
   if (first == 0 || last < first) return;
   int i = 0;
   for (int64_t c = first; c <= last; ++c) {
@@ -119,7 +125,7 @@ void Tfrm63::paneFill(int column, int record, const std::string& caption) {
     if (++i > kClipSlots) throw tk::RangeError();
     start_[size_t(i - 1)] = start;
     end_[size_t(i - 1)] = end;
-    co1->add(std::to_string(i) + " " + un1::Titles[94]);
+    co1->add(std::to_string(i) + " " + browsers::titlesLine(kClipWordLine));
     co1->setText(caption);
     L_name->setCaption(co1->text());
   }
@@ -142,13 +148,3 @@ void Tfrm63::lupmtsClick(tk::Component*) { window_->steps().lineUp(); }
 void Tfrm63::lupmtpClick(tk::Component*) { window_->steps().pageUp(); }
 void Tfrm63::ldnmtpClick(tk::Component*) { window_->steps().pageDown(); }
 void Tfrm63::ldnmtsClick(tk::Component*) { window_->steps().lineDown(); }
-
-void Tfrm63::lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk::ShiftState, int, int) {
-  paneRepeat_.buttonDown(sender, button);
-}
-
-void Tfrm63::lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState, int, int) {
-  paneRepeat_.buttonUp(sender, button);
-}
-
-void Tfrm63::t1Timer(tk::Component*) { paneRepeat_.tick(); }

@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "readers/auto_repeat.h"
+#include "browsers/column_browser.h"
 #include "readers/index_file.h"
 #include "readers/text_source.h"
 #include "readers/text_window.h"
-#include "shell/kit.h"
 #include "toolkit/media.h"
 
 // The loan of the main menu's music: taken when the screen is created and
@@ -30,7 +29,7 @@ class MenuMusicLoan {
   bool loopWasRunning_ = false;
 };
 
-class Tfrm63 : public shell::Screen {
+class Tfrm63 : public browsers::ColumnBrowser {
  public:
   static constexpr int kClipSlots = 13;
   static constexpr int kShownLines = 8;
@@ -51,12 +50,11 @@ class Tfrm63 : public shell::Screen {
   void paneFill(int column, int record, const std::string& caption);
   void paneClear();
 
+  // Back: the clip ends, the music is handed back, the screen goes.
+  void back() override;
+
   void FormCreate(tk::Component* sender);
   void FormShow(tk::Component* sender);
-  void FormActivate(tk::Component* sender);
-  void FormClose(tk::Component* sender, tk::CloseAction& action);
-  void Label1Click(tk::Component* sender);
-  void Label6Click(tk::Component* sender);
   void labmtnClick(tk::Component* sender);
   void co1Click(tk::Component* sender);
   void co1Change(tk::Component* sender);
@@ -65,11 +63,8 @@ class Tfrm63 : public shell::Screen {
   void lupmtpClick(tk::Component* sender);
   void ldnmtpClick(tk::Component* sender);
   void ldnmtsClick(tk::Component* sender);
-  void lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
-  void lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
-  void t1Timer(tk::Component* sender);
 
- protected:
+ private:
   // Empties the clip box: no items, no text.
   void emptyClipBox();
 
@@ -78,14 +73,11 @@ class Tfrm63 : public shell::Screen {
   tk::MediaPlayer* med1 = nullptr;
   tk::Memo* me3 = nullptr;
   std::unique_ptr<readers::TextWindow> window_;
-  readers::IndexFile tree_;
   readers::IndexFile clips_;
   readers::TextSource texts_;
   std::array<int32_t, kClipSlots> start_{};
   std::array<int32_t, kClipSlots> end_{};
   MenuMusicLoan music_;
-  int repeatCode_ = 0;
-  readers::AutoRepeat paneRepeat_{nullptr, repeatCode_};
 };
 
 DECLARE_SCREEN(Tfrm63, frm63);

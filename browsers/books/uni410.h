@@ -4,16 +4,15 @@
 // pages of the entry selected last, nine lines at a time, with previous and
 // next page and line and page steps.
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "browsers/book_pages.h"
-#include "readers/auto_repeat.h"
+#include "browsers/column_browser.h"
 #include "readers/text_window.h"
-#include "shell/kit.h"
 
-class Tfrm410 : public shell::Screen {
+class Tfrm410 : public browsers::ColumnBrowser {
  public:
   static constexpr int kBooks = 12;
   static constexpr int kPageSlots = 2000;
@@ -31,16 +30,13 @@ class Tfrm410 : public shell::Screen {
   int32_t bookBase() const { return base_; }
   const readers::TextWindow& window() const { return *window_; }
 
-  // The pane hooks: the first page of entry r; the empty pane; its render.
+  // The pane: the pages first..last of an entry, its first one shown (none
+  // unless both are above 0); the empty pane.
   void paneFill(int32_t first, int32_t last);
   void paneClear();
 
   void FormCreate(tk::Component* sender);
   void FormShow(tk::Component* sender);
-  void FormActivate(tk::Component* sender);
-  void FormClose(tk::Component* sender, tk::CloseAction& action);
-  void Label1Click(tk::Component* sender);
-  void Label6Click(tk::Component* sender);
   void lablstClick(tk::Component* sender);
   void Label7Click(tk::Component* sender);
   void Label8Click(tk::Component* sender);
@@ -48,14 +44,11 @@ class Tfrm410 : public shell::Screen {
   void lupmtpClick(tk::Component* sender);
   void ldnmtpClick(tk::Component* sender);
   void ldnmtsClick(tk::Component* sender);
-  void lupmtsMouseDown(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
-  void lupmtsMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
   void memo1KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
-  void t1Timer(tk::Component* sender);
 
- protected:
+ private:
   // Loads page p of the book into the line breaker; the window goes to its
-  // first line with the bound of this reader.
+  // first line with this reader's bound.
   void loadPage(int32_t page);
   // Previous or next page: one slot in the direction, passing over empty
   // pages within the one click.
@@ -66,10 +59,8 @@ class Tfrm410 : public shell::Screen {
   int slot_ = 0;
   int32_t base_ = 0;
   int book_ = -1;
-  int repeatCode_ = 0;
   tk::Memo* memo1 = nullptr;
   std::unique_ptr<readers::TextWindow> window_;
-  readers::AutoRepeat paneRepeat_{nullptr, repeatCode_};
 };
 
 DECLARE_SCREEN(Tfrm410, frm410);

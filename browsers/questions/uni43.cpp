@@ -18,17 +18,32 @@ std::string setFile(int k, int part) {
 
 constexpr int kRightMargin = 25;
 
+const browsers::BrowserConfig kConfig{
+    .treeLayout = 32,
+    .titlePrefix = "",
+    .recordLimit = 500,
+    .firstColumnLimit = 50,
+    .columnLimit = 50,
+    .paneKind = browsers::PaneKind::QuestionList,
+    .firstRenderClearsBreadcrumb = false,
+    .breadcrumbWrapDepth = 10,
+    .repaintEachTopRecord = false,
+    .paneRepeatCodes = {},
+    .breadcrumbColour = browsers::kBreadcrumbBlue,
+};
+
 }  // namespace
 
-Tfrm43::Tfrm43() : Screen("Tfrm43") {
-  BIND_HANDLERS(Tfrm43, FormCreate, FormShow, FormActivate, FormClose, ls2DblClick, ls2KeyDown, ls2DrawItem,
-                Label1Click);
-  load();
+Tfrm43::Tfrm43() : ColumnBrowser("Tfrm43") {
+  BIND_HANDLERS(Tfrm43, FormCreate, FormShow, FormKeyDown, ls2DblClick, ls2KeyDown, ls2DrawItem, ldntrsClick);
+  // No PaneClear: rendering a column leaves the question list as it is.
+  build(kConfig, {.paneFill = [this](int n) { fillQuestions(tree().field(n, 4)); }});
   ls2 = get<tk::ListBox>("ls2");
   store_.list = ls2;
 }
 
 void Tfrm43::FormCreate(tk::Component*) {
+  createEngine();
   // The question page's files first, then the set's own; a file that cannot
   // be read stops here with its error and the screen opens with what loaded.
   store_.index.load(browsers::QuestionStore::kIndexFile, browsers::QuestionStore::kRecordWidth);
@@ -37,16 +52,23 @@ void Tfrm43::FormCreate(tk::Component*) {
   const int k = un1::TopicSet;
   if (k < 1 || k > kSets) return;
   set_ = k;
-  base_ = kQuestionBase[size_t(k - 1)];
+  config().treeIndexFile = setFile(k, 0);
+  config().treeTitleFile = setFile(k, 1);
+  openTree();
   numbers_.load(setFile(k, 2), 8);
   ranges_.load(setFile(k, 3), 16);
+  base_ = kQuestionBase[size_t(k - 1)];
+  Label4->setCaption(browsers::titlesLine(k));
 }
 
-void Tfrm43::FormShow(tk::Component*) { frameShow(); }
+void Tfrm43::FormShow(tk::Component*) { showEngine(); }
 
-void Tfrm43::FormActivate(tk::Component*) { frameActivate(); }
+void Tfrm43::FormKeyDown(tk::Component*, int& key, tk::ShiftState) {
+  if (key == tk::keys::Escape) back();
+}
 
-void Tfrm43::FormClose(tk::Component*, tk::CloseAction& action) { refuseClose(action); }
+// "Topic down": column 1 one row down, as its down arrow.
+void Tfrm43::ldntrsClick(tk::Component*) { rowDown(1); }
 
 void Tfrm43::fillQuestions(int32_t r) {
   ls2->clear();
@@ -73,7 +95,7 @@ void Tfrm43::ls2DblClick(tk::Component*) { openQuestion(); }
 
 void Tfrm43::ls2KeyDown(tk::Component*, int& key, tk::ShiftState) {
   if (key == tk::keys::Return) openQuestion();
-  else if (key == tk::keys::Escape) Label1Click(nullptr);
+  else if (key == tk::keys::Escape) back();
 }
 
 // The row's text ends 25 pixels inside the list's whole width.
@@ -83,5 +105,3 @@ void Tfrm43::ls2DrawItem(tk::Component*, int index, tk::Rect rect, bool) {
   const std::string& text = ls2->item(index);
   c.textOut(rect.left + ls2->width() - c.textWidth(text) - kRightMargin, rect.top, text);
 }
-
-void Tfrm43::Label1Click(tk::Component*) { leave(); }

@@ -7,11 +7,11 @@
 #include <array>
 #include <cstdint>
 
+#include "browsers/column_browser.h"
 #include "browsers/question_store.h"
 #include "readers/index_file.h"
-#include "shell/kit.h"
 
-class Tfrm43 : public shell::Screen {
+class Tfrm43 : public browsers::ColumnBrowser {
  public:
   static constexpr int kSets = 10;
   // The question index record of question n of set k is n + base[k - 1].
@@ -29,12 +29,11 @@ class Tfrm43 : public shell::Screen {
 
   void FormCreate(tk::Component* sender);
   void FormShow(tk::Component* sender);
-  void FormActivate(tk::Component* sender);
-  void FormClose(tk::Component* sender, tk::CloseAction& action);
+  void FormKeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
   void ls2DblClick(tk::Component* sender);
   void ls2KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
   void ls2DrawItem(tk::Component* sender, int index, tk::Rect rect, bool selected);
-  void Label1Click(tk::Component* sender);
+  void ldntrsClick(tk::Component* sender);
 
  private:
   void openQuestion();

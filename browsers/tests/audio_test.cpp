@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "browsers/audio/uni63.h"
-#include "readers/tests/screen_fixture.h"
+#include "browsers/tests/browser_fixture.h"
 #include "shell/menus/Kova1.h"
 #include "toolkit/application.h"
 
@@ -17,7 +17,7 @@ namespace browsers {
 namespace {
 
 using readers::testing::f8;
-using readers::testing::ScreenTest;
+using testing::BrowserTest;
 
 // A mono 16-bit PCM wave of the given length, a quiet tone.
 std::string wave(int ms, int rate = 8000) {
@@ -34,15 +34,16 @@ std::string wave(int ms, int rate = 8000) {
          u32(uint32_t(rate * 2)) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
 }
 
-struct Topic {
+struct AudioTopic {
   int level;
   std::string text;
   int first = 0, last = 0;  // clip range
 };
 
-class AudioTest : public ScreenTest {
+class AudioTest : public BrowserTest {
  protected:
   void SetUp() override {
+    writeIcons();
     content().write("data1\\veram.wav", wave(3000));
     content().write("data1\\veram01.wav", wave(10000));
     std::string titles;
@@ -55,9 +56,9 @@ class AudioTest : public ScreenTest {
     writeTree({{1, "text one", 1, 3}, {2, "child text", 4, 4}, {1, "no clips", 0, 5}, {1, "reversed", 5, 4},
                {1, "thirteen", 1, 13}, {1, "fourteen", 1, 14}, {1, "past the table", 19, 23}, {1, "past the sound", 21, 21}});
   }
-  void writeTree(const std::vector<Topic>& topics) {
+  void writeTree(const std::vector<AudioTopic>& topics) {
     std::string index, titles, texts;
-    for (const Topic& t : topics) {
+    for (const AudioTopic& t : topics) {
       const std::string title = "title " + std::to_string(&t - topics.data() + 1);
       index += f8(0) + f8(int(titles.size())) + f8(int(title.size())) + f8(int(texts.size())) +
                f8(int(t.text.size())) + f8(t.level) + f8(t.last) + f8(t.first);

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "browsers/books/uni410.h"
-#include "readers/tests/screen_fixture.h"
+#include "browsers/tests/browser_fixture.h"
 #include "shell/un1.h"
 
 namespace browsers {
 namespace {
 
 using readers::testing::f8;
-using readers::testing::ScreenTest;
+using testing::BrowserTest;
 
 // n lines "<tag> 1" .. "<tag> n".
 std::string pageLines(const std::string& tag, int n) { return readers::testing::lines(tag, n); }
 
-class BookReaderTest : public ScreenTest {
+class BookReaderTest : public BrowserTest {
  protected:
   // Page p (record p, book 0) reads "page p" on one line, except the pages
   // given here; records 8061.. are book 3's first pages.
@@ -37,6 +37,23 @@ class BookReaderTest : public ScreenTest {
     index_ = index;
     content().write("data\\1veram44", index + "\r\n");
     content().write("data\\veram45", text);
+    writeIcons();
+    for (int k : {0, 3, 10}) writeToc(k, {{1, "entry", 1, 3}});
+  }
+  struct Entry {
+    int level;
+    std::string title;
+    int first, last;
+  };
+  // Book k's table of contents (layout 40) and its titles.
+  void writeToc(int k, const std::vector<Entry>& entries) {
+    std::string index, titles;
+    for (const Entry& e : entries) {
+      index += f8(int(titles.size())) + f8(int(e.title.size())) + f8(e.level) + f8(e.first) + f8(e.last);
+      titles += e.title;
+    }
+    content().write("data\\1veram" + std::to_string(454 + 2 * k), index + "\r\n");
+    content().write("data\\veram" + std::to_string(453 + 2 * k), titles);
   }
   void openBook(int k) {
     un1::SelectedRecord = k;

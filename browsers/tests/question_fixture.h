@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "browsers/questions/uni43.h"
-#include "readers/tests/screen_fixture.h"
+#include "browsers/tests/browser_fixture.h"
 #include "shell/un1.h"
 
 namespace browsers::testing {
@@ -25,7 +25,7 @@ inline std::string ref(int page, int book) {
   return "\xFA" + std::to_string(page) + "/" + std::to_string(book) + "\xFB";
 }
 
-class QuestionTest : public readers::testing::ScreenTest {
+class QuestionTest : public BrowserTest {
  protected:
   static constexpr int kPages = 20;
 
@@ -65,6 +65,7 @@ class QuestionTest : public readers::testing::ScreenTest {
   // Writes the question index and file of every set written so far, and the
   // page store.
   void writeShared() {
+    writeIcons();
     std::string index;
     for (const std::string& r : records_) index += r.empty() ? std::string(64, '0') : r;
     content().write("data\\1veram47", index + "\r\n");
