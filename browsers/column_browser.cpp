@@ -152,12 +152,9 @@ void ColumnBrowser::showEngine() {
   overflow_->park();
   hideOverflow();
 
-  // 2. The tree.
-  std::function<void()> onTop;
-  if (config_.repaintEachTopRecord) onTop = [this] { repaint(); };
-  tree_.load(config_.titlePrefix, {config_.recordLimit, config_.firstColumnLimit, config_.columnLimit}, onTop);
-
-  // 3. The rows and their icons, off the strip until their column is rendered.
+  // 3. The rows and their icons, off the strip until their column is
+  // rendered; made before the tree is read, so that a tree that fails to
+  // load leaves a screen whose rows exist.
   if (!rowsBuilt_) {
     rowsBuilt_ = true;
     const tk::Font font = shell::displayFont(kRowFontPixels, true, tk::colors::blue);
@@ -189,6 +186,11 @@ void ColumnBrowser::showEngine() {
     }
     labcamov->bringToFront();
   }
+
+  // 2. The tree.
+  std::function<void()> onTop;
+  if (config_.repaintEachTopRecord) onTop = [this] { repaint(); };
+  tree_.load(config_.titlePrefix, {config_.recordLimit, config_.firstColumnLimit, config_.columnLimit}, onTop);
 
   // 4, 5. Column 1, then the pane.
   fillColumn(1, tree_.firstColumn());
