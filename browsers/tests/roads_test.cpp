@@ -132,7 +132,7 @@ TEST_F(RoadsTest, TheAudioBrowserPlaysAClipWithTheMusicLent) {
   tap("frm61", "Image6");
   ASSERT_EQ(top(), "frm63");
   EXPECT_FALSE(fkova1->med1->isOpen());
-  clickRow("frm63", 1, 2);
+  clickRow("frm63", 1, 1);
   d->advance(600);
   ASSERT_GT(frm63->clipCount(), 0);
   auto* co1 = d->control<tk::ComboBox>("frm63", "co1");
