@@ -51,6 +51,9 @@ void ColumnBrowser::build(BrowserConfig config, PaneHooks hooks) {
     on(std::string(p.hotspot) + "MouseDown", &ColumnBrowser::paneStepMouseDown);
     on(std::string(p.hotspot) + "MouseUp", &ColumnBrowser::paneStepMouseUp);
   }
+  if (hooks_.paneSteps) {
+    BIND_HANDLERS(ColumnBrowser, lupmtsClick, lupmtpClick, ldnmtpClick, ldnmtsClick);
+  }
   load();
   m1 = get<tk::Image>("m1");
   Label1 = get<tk::Label>("Label1");
@@ -419,6 +422,11 @@ void ColumnBrowser::paneStepMouseDown(tk::Component* sender, tk::MouseButton but
 void ColumnBrowser::paneStepMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState, int, int) {
   repeat_.buttonUp(sender, button);
 }
+
+void ColumnBrowser::lupmtsClick(tk::Component*) { hooks_.paneSteps().lineUp(); }
+void ColumnBrowser::lupmtpClick(tk::Component*) { hooks_.paneSteps().pageUp(); }
+void ColumnBrowser::ldnmtpClick(tk::Component*) { hooks_.paneSteps().pageDown(); }
+void ColumnBrowser::ldnmtsClick(tk::Component*) { hooks_.paneSteps().lineDown(); }
 
 void ColumnBrowser::t1Timer(tk::Component*) { repeat_.tick(); }
 

@@ -43,6 +43,8 @@
 // - FormActivate, FormClose, Label1Click (back, Esc where the screen sends
 //   it to back()) and the pointer handlers are the engine's; a screen with
 //   steps of its own on leaving overrides back().
+// - A pane with the step hotspots lupmts, lupmtp, ldnmtp, ldnmts gives its
+//   PageSteps as PaneHooks::paneSteps; the engine binds their clicks.
 // - Pane hotspots that repeat on the engine's timer t1 are named in
 //   BrowserConfig::paneRepeatCodes with their pressed pictures: the engine
 //   binds their <name>MouseDown and <name>MouseUp handlers, and a tick runs
@@ -103,6 +105,9 @@ struct PaneHooks {
   std::function<void()> paneClear;
   // Last step of the show step.
   std::function<void()> paneRender;
+  // The line and page steps of a pane with the four step hotspots lupmts,
+  // lupmtp, ldnmtp, ldnmts: the engine binds their clicks to these steps.
+  std::function<readers::PageSteps&()> paneSteps;
 };
 
 // Breadcrumb colour of the browsers that do not show it in maroon.
@@ -238,6 +243,10 @@ class ColumnBrowser : public shell::Screen {
   void wrapBreadcrumb();
   void paneStepMouseDown(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
   void paneStepMouseUp(tk::Component* sender, tk::MouseButton button, tk::ShiftState shift, int x, int y);
+  void lupmtsClick(tk::Component* sender);
+  void lupmtpClick(tk::Component* sender);
+  void ldnmtpClick(tk::Component* sender);
+  void ldnmtsClick(tk::Component* sender);
 
   BrowserConfig config_;
   PaneHooks hooks_;

@@ -8,21 +8,15 @@ namespace browsers {
 
 ArticleBrowser::ArticleBrowser(const ArticleKind& kind)
     : ColumnBrowser(kind.className), kind_(kind), steps_(readers::PagingKind::Text, kRows, kPage, top_) {
-  BIND_HANDLERS(ArticleBrowser, FormCreate, FormShow, FormKeyDown, lupmtsClick, lupmtpClick, ldnmtpClick,
-                ldnmtsClick, lablstClick, lablstDblClick);
+  BIND_HANDLERS(ArticleBrowser, FormCreate, FormShow, FormKeyDown, lablstClick, lablstDblClick);
 }
 
 void ArticleBrowser::build() {
   ColumnBrowser::build(kind_.browser, {.paneFill = [this](int n) { fill(n); },
                                        .paneClear = [this] { clear(); },
-                                       .paneRender = [this] { renderRows(); }});
+                                       .paneRender = [this] { renderRows(); },
+                                       .paneSteps = [this]() -> readers::PageSteps& { return steps_; }});
   for (int i = 0; i < kRows; ++i) lis[size_t(i)] = get<tk::Label>("lis" + std::to_string(i + 1));
-  lupmts = get<tk::Label>("lupmts");
-  lupmtp = get<tk::Label>("lupmtp");
-  ldnmtp = get<tk::Label>("ldnmtp");
-  ldnmts = get<tk::Label>("ldnmts");
-  m4 = get<tk::Image>("m4");
-  m5 = get<tk::Image>("m5");
   lablst = get<tk::Label>("lablst");
   steps_.redraw = [this] { renderRows(); };
 }
@@ -92,10 +86,6 @@ void ArticleBrowser::renderRows() {
   for (; row < kRows; ++row) lis[size_t(row)]->hide();
 }
 
-void ArticleBrowser::lupmtsClick(tk::Component*) { steps_.lineUp(); }
-void ArticleBrowser::lupmtpClick(tk::Component*) { steps_.pageUp(); }
-void ArticleBrowser::ldnmtpClick(tk::Component*) { steps_.pageDown(); }
-void ArticleBrowser::ldnmtsClick(tk::Component*) { steps_.lineDown(); }
 void ArticleBrowser::lablstClick(tk::Component*) { renderRows(); }
 
 void ArticleBrowser::lablstDblClick(tk::Component* sender) {

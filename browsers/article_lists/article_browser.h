@@ -44,12 +44,6 @@ class ArticleBrowser : public ColumnBrowser {
   explicit ArticleBrowser(const ArticleKind& kind);
 
   std::array<tk::Label*, kRows> lis{};
-  tk::Label* lupmts = nullptr;
-  tk::Label* lupmtp = nullptr;
-  tk::Label* ldnmtp = nullptr;
-  tk::Label* ldnmts = nullptr;
-  tk::Image* m4 = nullptr;
-  tk::Image* m5 = nullptr;
   tk::Label* lablst = nullptr;
 
   struct Article {
@@ -63,10 +57,6 @@ class ArticleBrowser : public ColumnBrowser {
   void FormCreate(tk::Component* sender);
   void FormShow(tk::Component* sender);
   void FormKeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
-  void lupmtsClick(tk::Component* sender);
-  void lupmtpClick(tk::Component* sender);
-  void ldnmtpClick(tk::Component* sender);
-  void ldnmtsClick(tk::Component* sender);
   void lablstClick(tk::Component* sender);
   void lablstDblClick(tk::Component* sender);
 

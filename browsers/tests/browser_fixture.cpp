@@ -85,6 +85,18 @@ void BrowserTest::clickRow(const std::string& form, int column, int r) {
   act([l] { l->onClick(l); });
 }
 
+void BrowserTest::expectFirstBox(const std::string& error) {
+  const auto& log = d->boxLog();
+  if (error.empty()) {
+    EXPECT_EQ(log, std::vector<std::string>{});
+  } else if (log.empty()) {
+    ADD_FAILURE() << "no error box, expected " << error;
+  } else {
+    EXPECT_NE(log[0].find(error), std::string::npos) << log[0];
+  }
+  while (!d->boxes().empty()) d->dismissBox();
+}
+
 std::vector<std::string> BrowserTest::shown(const std::string& form, int column) const {
   std::vector<std::string> out;
   ColumnBrowser* b = browser(form);

@@ -222,14 +222,7 @@ TEST_F(ArticleListTest, DamagedFilesShowTheirErrorAndTheScreenGoesBack) {
       EXPECT_EQ(d->boxLog(), std::vector<std::string>{});
       if (br->column(1).rows[0]->visible()) clickRow("frm14", 1, 1);
     }
-    const auto& log = d->boxLog();
-    if (*c.error) {
-      ASSERT_FALSE(log.empty());
-      EXPECT_NE(log[0].find(c.error), std::string::npos) << log[0];
-    } else {
-      EXPECT_EQ(log, std::vector<std::string>{});
-    }
-    while (!d->boxes().empty()) d->dismissBox();
+    expectFirstBox(c.error);
     // The screen still works and leaves by Esc.
     if (br->column(1).rows[1]->visible()) clickRow("frm14", 1, 2);
     d->key(tk::keys::Escape);
@@ -432,14 +425,7 @@ TEST_F(TextPaneTest, DamagedSetsShowTheirErrorAndTheScreenGoesBack) {
         EXPECT_EQ(br->lmtn->caption(), "");
       }
     }
-    const auto& log = d->boxLog();
-    if (*c.error) {
-      ASSERT_FALSE(log.empty());
-      EXPECT_NE(log[0].find(c.error), std::string::npos) << log[0];
-    } else {
-      EXPECT_EQ(log, std::vector<std::string>{});
-    }
-    while (!d->boxes().empty()) d->dismissBox();
+    expectFirstBox(c.error);
     d->click("frm7", "Label1");
     EXPECT_EQ(d->form("frm7"), nullptr);
     d.reset();

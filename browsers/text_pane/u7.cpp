@@ -43,17 +43,12 @@ const browsers::BrowserConfig kConfig{
 }  // namespace
 
 Tfrm7::Tfrm7() : ColumnBrowser("Tfrm7") {
-  BIND_HANDLERS(Tfrm7, FormCreate, FormShow, labmtnClick, lupmtsClick, lupmtpClick, ldnmtpClick, ldnmtsClick,
-                me3KeyDown, lmtnMouseMove);
-  build(kConfig, {.paneFill = [this](int n) { fill(n); }, .paneClear = [this] { clear(); }});
+  BIND_HANDLERS(Tfrm7, FormCreate, FormShow, labmtnClick, me3KeyDown, lmtnMouseMove);
+  build(kConfig, {.paneFill = [this](int n) { fill(n); },
+                  .paneClear = [this] { clear(); },
+                  .paneSteps = [this]() -> readers::PageSteps& { return window_->steps(); }});
   lmtn = get<tk::Label>("lmtn");
   me3 = get<tk::Memo>("me3");
-  lupmts = get<tk::Label>("lupmts");
-  lupmtp = get<tk::Label>("lupmtp");
-  ldnmtp = get<tk::Label>("ldnmtp");
-  ldnmts = get<tk::Label>("ldnmts");
-  m4 = get<tk::Image>("m4");
-  m5 = get<tk::Image>("m5");
   labmtn = get<tk::Label>("labmtn");
   // The first line as it stands, each further one between blanks.
   window_ = std::make_unique<readers::TextWindow>(me3, lmtn, kLines, kPage, readers::LineFormat{"", "", " ", " "});
@@ -89,10 +84,6 @@ void Tfrm7::fill(int record) {
 void Tfrm7::clear() { window_->setText({}); }
 
 void Tfrm7::labmtnClick(tk::Component*) { window_->render(); }
-void Tfrm7::lupmtsClick(tk::Component*) { window_->steps().lineUp(); }
-void Tfrm7::lupmtpClick(tk::Component*) { window_->steps().pageUp(); }
-void Tfrm7::ldnmtpClick(tk::Component*) { window_->steps().pageDown(); }
-void Tfrm7::ldnmtsClick(tk::Component*) { window_->steps().lineDown(); }
 
 void Tfrm7::me3KeyDown(tk::Component*, int& key, tk::ShiftState) {
   if (key == tk::keys::Escape) back();

@@ -29,12 +29,6 @@ class Tfrm7 : public browsers::ColumnBrowser {
 
   tk::Label* lmtn = nullptr;
   tk::Memo* me3 = nullptr;
-  tk::Label* lupmts = nullptr;
-  tk::Label* lupmtp = nullptr;
-  tk::Label* ldnmtp = nullptr;
-  tk::Label* ldnmts = nullptr;
-  tk::Image* m4 = nullptr;
-  tk::Image* m5 = nullptr;
   tk::Label* labmtn = nullptr;
 
   readers::TextWindow& window() { return *window_; }
@@ -42,10 +36,6 @@ class Tfrm7 : public browsers::ColumnBrowser {
   void FormCreate(tk::Component* sender);
   void FormShow(tk::Component* sender);
   void labmtnClick(tk::Component* sender);
-  void lupmtsClick(tk::Component* sender);
-  void lupmtpClick(tk::Component* sender);
-  void ldnmtpClick(tk::Component* sender);
-  void ldnmtsClick(tk::Component* sender);
   void me3KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
   void lmtnMouseMove(tk::Component* sender, tk::ShiftState shift, int x, int y);
 

@@ -19,7 +19,7 @@ import os
 
 from . import scene as S
 from . import styles
-from . import shell, screens  # noqa: F401  (they register their styles)
+from . import browsers, shell, screens  # noqa: F401  (they register their styles)
 
 
 class FormArt:
