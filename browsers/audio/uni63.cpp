@@ -49,11 +49,11 @@ constexpr int kClipWordLine = 94;
 }  // namespace
 
 Tfrm63::Tfrm63() : ColumnBrowser("Tfrm63") {
-  BIND_HANDLERS(Tfrm63, FormCreate, FormShow, labmtnClick, co1Click, co1Change, co1KeyDown, lupmtsClick, lupmtpClick,
-                ldnmtpClick, ldnmtsClick);
+  BIND_HANDLERS(Tfrm63, FormCreate, FormShow, labmtnClick, co1Click, co1Change, co1KeyDown);
   on("me3KeyDown", &Tfrm63::co1KeyDown);
   build(kConfig, {.paneFill = [this](int n) { paneFill(tree().level(n), n, tree().title(n)); },
-                  .paneClear = [this] { paneClear(); }});
+                  .paneClear = [this] { paneClear(); },
+                  .paneSteps = [this]() -> readers::PageSteps& { return window_->steps(); }});
   co1 = get<tk::ComboBox>("co1");
   L_name = get<tk::Label>("L_name");
   med1 = get<tk::MediaPlayer>("med1");
@@ -144,7 +144,3 @@ void Tfrm63::co1Click(tk::Component*) {
 
 void Tfrm63::co1Change(tk::Component*) { L_name->setCaption(co1->text()); }
 
-void Tfrm63::lupmtsClick(tk::Component*) { window_->steps().lineUp(); }
-void Tfrm63::lupmtpClick(tk::Component*) { window_->steps().pageUp(); }
-void Tfrm63::ldnmtpClick(tk::Component*) { window_->steps().pageDown(); }
-void Tfrm63::ldnmtsClick(tk::Component*) { window_->steps().lineDown(); }

@@ -59,10 +59,6 @@ class Tfrm63 : public browsers::ColumnBrowser {
   void co1Click(tk::Component* sender);
   void co1Change(tk::Component* sender);
   void co1KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
-  void lupmtsClick(tk::Component* sender);
-  void lupmtpClick(tk::Component* sender);
-  void ldnmtpClick(tk::Component* sender);
-  void ldnmtsClick(tk::Component* sender);
 
  private:
   // Empties the clip box: no items, no text.

@@ -32,11 +32,11 @@ const browsers::BrowserConfig kConfig{
 }  // namespace
 
 Tfrm410::Tfrm410() : ColumnBrowser("Tfrm410") {
-  BIND_HANDLERS(Tfrm410, FormCreate, FormShow, lablstClick, Label7Click, Label8Click, lupmtsClick, lupmtpClick,
-                ldnmtpClick, ldnmtsClick, memo1KeyDown);
+  BIND_HANDLERS(Tfrm410, FormCreate, FormShow, lablstClick, Label7Click, Label8Click, memo1KeyDown);
   build(kConfig, {.paneFill = [this](int n) { paneFill(tree().field(n, 4), tree().field(n, 5)); },
                   .paneClear = [this] { paneClear(); },
-                  .paneRender = [this] { lablstClick(nullptr); }});
+                  .paneRender = [this] { lablstClick(nullptr); },
+                  .paneSteps = [this]() -> readers::PageSteps& { return window_->steps(); }});
   memo1 = get<tk::Memo>("memo1");
   window_ = std::make_unique<readers::TextWindow>(memo1, get<tk::Label>("lmtn"), kShownLines, kPageStep,
                                                   readers::LineFormat{"", "", " ", " "});
@@ -123,7 +123,3 @@ void Tfrm410::Label7Click(tk::Component*) { turn(-1); }
 
 void Tfrm410::Label8Click(tk::Component*) { turn(+1); }
 
-void Tfrm410::lupmtsClick(tk::Component*) { window_->steps().lineUp(); }
-void Tfrm410::lupmtpClick(tk::Component*) { window_->steps().pageUp(); }
-void Tfrm410::ldnmtpClick(tk::Component*) { window_->steps().pageDown(); }
-void Tfrm410::ldnmtsClick(tk::Component*) { window_->steps().lineDown(); }

@@ -40,10 +40,6 @@ class Tfrm410 : public browsers::ColumnBrowser {
   void lablstClick(tk::Component* sender);
   void Label7Click(tk::Component* sender);
   void Label8Click(tk::Component* sender);
-  void lupmtsClick(tk::Component* sender);
-  void lupmtpClick(tk::Component* sender);
-  void ldnmtpClick(tk::Component* sender);
-  void ldnmtsClick(tk::Component* sender);
   void memo1KeyDown(tk::Component* sender, int& key, tk::ShiftState shift);
 
  private:
