@@ -13,6 +13,7 @@ packages=(
   python3 python3-fonttools python3-pil python3-numpy
   ffmpeg
   xvfb xauth imagemagick
+  xdg-utils desktop-file-utils libglib2.0-dev
 )
 
 missing=()

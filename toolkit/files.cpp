@@ -2,9 +2,12 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "toolkit/errors.h"
@@ -73,6 +76,18 @@ std::string hostPath(std::string_view name) {
 }
 
 bool fileExists(std::string_view name) { return exists(hostPath(name)); }
+
+std::string entryIgnoringCase(const std::string& dir, const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return {};
+  if (exists((dir.empty() ? "" : dir + "/") + name)) return name;
+  return findIgnoringCase(dir, name);
+}
+
+std::string currentDirectory() {
+  // Any length: the system allocates the buffer.
+  std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+  return cwd ? std::string(cwd.get()) : std::string();
+}
 
 bool readWholeFile(std::string_view name, std::string& out) {
   std::string path = hostPath(name);

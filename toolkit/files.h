@@ -16,6 +16,12 @@ namespace tk {
 // A name that does not resolve comes back with only its separators changed.
 std::string hostPath(std::string_view name);
 bool fileExists(std::string_view name);
+// The entry of the host folder dir ("" for the current one) whose name is
+// name, spelt as given or else ignoring case; empty when there is none.
+std::string entryIgnoringCase(const std::string& dir, const std::string& name);
+// The current directory as the system reports it; empty when it has none
+// (removed while in use).
+std::string currentDirectory();
 
 // Reads a whole file; false when it cannot be opened or read (errno is kept).
 bool readWholeFile(std::string_view name, std::string& out);

@@ -317,6 +317,16 @@ class Resources(unittest.TestCase):
                 self.assertEqual(img.getpixel((0, 0)), (255, 0, 0))
         icon = open_image(os.path.join(self.res, "icon.bmp"))
         self.assertEqual(icon.size, (32, 32))
+        # The menu's copy: the same picture, on a transparent surround.
+        menu = open_image(os.path.join(self.res, "icon.png"))
+        self.assertEqual(menu.format, "PNG")
+        self.assertEqual(menu.mode, "RGBA")
+        self.assertEqual(menu.size, (64, 64))
+        self.assertEqual(menu.getpixel((0, 0))[3], 0)
+        self.assertEqual(menu.getpixel((32, 32))[3], 255)
+        small = np.asarray(menu.resize((32, 32), Image.LANCZOS).convert("RGB"), dtype=int)
+        centre = np.asarray(icon.convert("RGB"), dtype=int)
+        self.assertLess(np.abs(small[8:24, 8:24] - centre[8:24, 8:24]).mean(), 40)
 
 
 if __name__ == "__main__":

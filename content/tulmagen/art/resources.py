@@ -99,12 +99,29 @@ def category_bitmap(name):
     return _hard(L.result(), img, threshold=100)
 
 
+def _program_icon_layer(size):
+    """The program icon's picture, drawn for a square of `size` pixels."""
+    k = size / 32
+    L = D.Layer(size, size)
+    L.rrect((0.5 * k, 0.5 * k, 31.5 * k, 31.5 * k), 6 * k, fill=D.darken(D.LAPIS, 0.3), outline=D.GOLD,
+            width=1.5 * k)
+    picto(L, "star", 4 * k, 4 * k, 24 * k, D.GOLD, D.darken(D.LAPIS, 0.3))
+    return L
+
+
 def program_icon():
     img = Image.new("RGB", (32, 32), D.FUCHSIA)
-    L = D.Layer(32, 32)
-    L.rrect((0.5, 0.5, 31.5, 31.5), 6, fill=D.darken(D.LAPIS, 0.3), outline=D.GOLD, width=1.5)
-    picto(L, "star", 4, 4, 24, D.GOLD, D.darken(D.LAPIS, 0.3))
-    return _hard(L.result(), img, threshold=100)
+    return _hard(_program_icon_layer(32).result(), img, threshold=100)
+
+
+# The size of the icon the desktop's menu shows (it scales it down as it needs).
+MENU_ICON_SIZE = 64
+
+
+def menu_icon():
+    """The program icon for the desktop's application menu: the same picture
+    on a transparent surround, as a PNG."""
+    return _program_icon_layer(MENU_ICON_SIZE).result()
 
 
 def write_resources(res_dir):
@@ -126,5 +143,8 @@ def write_resources(res_dir):
         written.append(path)
     path = os.path.join(res_dir, "icon.bmp")
     program_icon().save(path, format="BMP")
+    written.append(path)
+    path = os.path.join(res_dir, "icon.png")
+    menu_icon().save(path, format="PNG")
     written.append(path)
     return written

@@ -1,0 +1,262 @@
+// The launcher through the headless driver: its sound, its place, its three
+// hotspots and the rest of its picture, and what it sends and starts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "setup/Unit1.h"
+#include "setup/program.h"
+#include "setup/tests/support.h"
+#include "toolkit/application.h"
+#include "toolkit/driver.h"
+#include "toolkit/progman.h"
+
+namespace setuptest {
+namespace {
+
+constexpr tk::Point kOrigin{167, 134};
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  LauncherTest() {
+    tk::setResourceRoot(SETUP_TEST_RES);
+    // Nothing reaches the user's own menu: the program manager only records.
+    tk::setDdeService("progman", service);
+  }
+  ~LauncherTest() override {
+    d.reset();
+    tk::setDdeService("progman", nullptr);
+  }
+
+  void withSound() {
+    fs::create_directories(content.path() / "data1");
+    fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", content.path() / "data1" / "setup.wav");
+  }
+
+  void start(const fs::path& dir) {
+    d.reset();
+    d = std::make_unique<tk::TestDriver>(dir.string());
+    exitCode = -1;
+    d->start([this] { exitCode = setupMain(); });
+  }
+
+  // A click at a point of the form's client area.
+  void clickAt(tk::Point p) { d->click(tk::Point{kOrigin.x + p.x, kOrigin.y + p.y}); }
+
+  bool endedWithZero() const { return d->finished() && exitCode == 0; }
+
+  TempDir content{"content"};
+  std::shared_ptr<RecordingService> service = std::make_shared<RecordingService>();
+  std::unique_ptr<tk::TestDriver> d;
+  int exitCode = -1;
+};
+
+TEST_F(LauncherTest, ShowsItsPictureAtItsPlaceAndPlaysItsSoundOnce) {
+  withSound();
+  start(content.path());
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_TRUE(d->boxes().empty());
+  EXPECT_EQ(d->stackNames(), std::vector<std::string>{"Form1"});
+  EXPECT_EQ(d->activeName(), "Form1");
+  EXPECT_EQ(Form1->clientOrigin(), kOrigin);
+  EXPECT_EQ(Form1->clientWidth(), 319);
+  EXPECT_EQ(Form1->clientHeight(), 181);
+  EXPECT_EQ(Form1->borderStyle, tk::BorderStyle::None);
+  EXPECT_EQ(Form1->caption, "Form1");
+  EXPECT_EQ(Form1->Image1->bounds(), (tk::Rect{0, 0, 319, 181}));
+
+  EXPECT_EQ(Form1->med1->fileName, "data1\\setup.wav");
+  EXPECT_EQ(Form1->med1->mode(), tk::MediaMode::Playing);
+  d->advance(1000);
+  EXPECT_GT(Form1->med1->soundPlayed(), 0);
+  EXPECT_GT(Form1->med1->soundPeak(), 1000);
+  // Once: the half-second sound has ended and does not start again.
+  EXPECT_EQ(Form1->med1->mode(), tk::MediaMode::Stopped);
+  int64_t played = Form1->med1->soundPlayed();
+  d->advance(2000);
+  EXPECT_EQ(Form1->med1->soundPlayed(), played);
+  EXPECT_FALSE(d->finished());
+}
+
+TEST_F(LauncherTest, MissingSoundShowsTheErrorBoxAndTheLauncherStillWorks) {
+  start(content.path());
+  ASSERT_EQ(d->boxes().size(), 1u);
+  EXPECT_NE(d->boxes()[0].find("setup.wav"), std::string::npos) << d->boxes()[0];
+  // No title is set: the box is captioned with the program's name.
+  EXPECT_EQ(tk::app().errorCaption(), "setup");
+  d->dismissBox();
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_EQ(d->stackNames(), std::vector<std::string>{"Form1"});
+  EXPECT_NE(Form1->med1->mode(), tk::MediaMode::Playing);
+  d->advance(500);
+  EXPECT_EQ(d->boxLog().size(), 1u);
+  clickAt({225 + 35, 111 + 24});
+  EXPECT_TRUE(endedWithZero());
+  EXPECT_EQ(service->traffic->commands.size(), 2u);
+}
+
+TEST_F(LauncherTest, HotspotsLieOverTheButtonsWithTheSystemHand) {
+  withSound();
+  start(content.path());
+  struct Spot {
+    const char* name;
+    tk::Rect bounds;
+  };
+  for (const Spot& s : {Spot{"Label1", {225, 111, 70, 49}}, Spot{"Label3", {132, 110, 65, 51}},
+                        Spot{"Label2", {28, 112, 69, 49}}}) {
+    SCOPED_TRACE(s.name);
+    auto* l = d->control<tk::Label>("Form1", s.name);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->bounds(), s.bounds);
+    EXPECT_TRUE(l->transparent);
+    EXPECT_TRUE(l->caption().empty());
+    d->moveTo("Form1", s.name);
+    EXPECT_EQ(tk::app().currentCursor(), tk::cursors::Hand);
+  }
+  d->moveTo(tk::Point{kOrigin.x + 160, kOrigin.y + 40});
+  EXPECT_EQ(tk::app().currentCursor(), tk::cursors::Default);
+}
+
+TEST_F(LauncherTest, ClicksOutsideTheHotspotsAndKeysDoNothing) {
+  withSound();
+  start(content.path());
+  // The title, the gaps between the buttons, just outside each hotspot.
+  for (tk::Point p : std::vector<tk::Point>{{10, 10}, {160, 60}, {110, 135}, {210, 135}, {300, 135}, {250, 108},
+                                            {250, 161}, {27, 130}, {318, 180}, {0, 0}}) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    clickAt(p);
+    EXPECT_FALSE(d->finished());
+  }
+  for (int key : {tk::keys::Escape, tk::keys::Return, tk::keys::Space, tk::keys::Tab}) {
+    d->key(key);
+    EXPECT_FALSE(d->finished());
+  }
+  d->advance(500);
+  EXPECT_FALSE(d->finished());
+  EXPECT_TRUE(service->traffic->topics.empty());
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
+TEST_F(LauncherTest, QuitAndTheWindowSystemsCloseEndTheLauncher) {
+  withSound();
+  start(content.path());
+  clickAt({28 + 1, 112 + 1});
+  EXPECT_TRUE(endedWithZero());
+  EXPECT_TRUE(service->traffic->topics.empty());
+
+  start(content.path());
+  d->closeRequest();
+  EXPECT_TRUE(endedWithZero());
+  EXPECT_TRUE(service->traffic->topics.empty());
+}
+
+TEST_F(LauncherTest, InstallSendsTheTwoCommandsForTheCurrentDirectory) {
+  withSound();
+  TempDir base{"long"};
+  // A folder whose full name is 150 characters long.
+  std::string longName = base.path().string() + "/";
+  fs::path longDir = longName + std::string(150 - longName.size(), 'x');
+  fs::create_directories(longDir);
+  ASSERT_EQ(longDir.string().size(), 150u);
+
+  struct Case {
+    fs::path dir;
+    std::string addItem;
+  };
+  const std::string c = content.path().string();
+  const std::string l = longDir.string();
+  std::vector<Case> cases = {
+      {content.path(), "[ADDITEM(\"" + c + "\\tulma.EXE\",\"Tulma\", \" " + c + "\",1)]"},
+      // The root: a separator and then the backslash before the file name.
+      {"/", "[ADDITEM(\"/\\tulma.EXE\",\"Tulma\", \" /\",1)]"},
+      {longDir, "[ADDITEM(\"" + l + "\\tulma.EXE\",\"Tulma\", \" " + l + "\",1)]"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.dir.string());
+    service->traffic = std::make_shared<Traffic>();
+    start(k.dir);
+    while (!d->boxes().empty()) d->dismissBox();
+    clickAt({225 + 60, 111 + 40});
+    EXPECT_TRUE(endedWithZero());
+    EXPECT_EQ(service->traffic->topics, std::vector<std::string>{"progman"});
+    EXPECT_EQ(service->traffic->commands, (std::vector<std::string>{"[creategroup(\"Dorvantis\")]", k.addItem}));
+    // The link is closed before the launcher ends.
+    EXPECT_EQ(service->traffic->openConversations, 0);
+  }
+  EXPECT_EQ(cases[2].addItem.size(), 338u);
+}
+
+TEST_F(LauncherTest, InstallEndsTheLauncherWhenTheLinkCannotBeOpened) {
+  withSound();
+  auto elsewhere = std::make_shared<RecordingService>("another topic");
+  tk::setDdeService("progman", elsewhere);
+  start(content.path());
+  clickAt({226, 112});
+  EXPECT_TRUE(endedWithZero());
+  EXPECT_EQ(elsewhere->traffic->topics, std::vector<std::string>{"progman"});
+  EXPECT_TRUE(elsewhere->traffic->commands.empty());
+  EXPECT_TRUE(d->boxLog().empty());
+}
+
+TEST_F(LauncherTest, RunStartsTheMainProgramOfTheCurrentDirectory) {
+  withSound();
+  // Found without regard to case, with or without the ".exe" it is asked for.
+  for (const char* file : {"tulma", "TULMA", "Tulma.Exe"}) {
+    SCOPED_TRACE(file);
+    TempDir dir{"run"};
+    fs::path marker = dir.path() / "started";
+    writeFile(dir.path() / file, markerProgram(marker), true);
+    fs::create_directories(dir.path() / "data1");
+    fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", dir.path() / "data1" / "setup.wav");
+    start(dir.path());
+    clickAt({132 + 30, 110 + 25});
+    EXPECT_TRUE(endedWithZero());
+    // Started in the current directory, with no arguments.
+    EXPECT_EQ(awaitMarker(marker), dir.path().string() + std::string(1, '\0'));
+    EXPECT_TRUE(service->traffic->topics.empty());
+  }
+}
+
+TEST_F(LauncherTest, RunFromAnotherCurrentDirectoryDoesNotFindTheProgram) {
+  withSound();
+  fs::path marker = content.path() / "started";
+  writeFile(content.path() / "tulma", markerProgram(marker), true);
+  TempDir elsewhere{"elsewhere"};
+  start(elsewhere.path());
+  while (!d->boxes().empty()) d->dismissBox();
+  clickAt({132 + 30, 110 + 25});
+  EXPECT_TRUE(endedWithZero());
+  // The sound's error alone: a program that is not found is not reported.
+  EXPECT_EQ(d->boxLog().size(), 1u);
+  // Then from its own folder: only this run starts it.
+  start(content.path());
+  clickAt({132 + 30, 110 + 25});
+  EXPECT_TRUE(endedWithZero());
+  EXPECT_EQ(awaitMarker(marker), content.path().string() + std::string(1, '\0'));
+}
+
+TEST_F(LauncherTest, InstallThroughTheProgramManagerPutsTheMainProgramInTheMenu) {
+  withSound();
+  writeFile(content.path() / "tulma", "#!/bin/sh\n", true);
+  TempDir xdg{"xdg"};
+  tk::MenuFolders folders{(xdg.path() / "home").string(), (xdg.path() / "data").string(),
+                          (xdg.path() / "config").string(), xdg.path().string(), "", ""};
+  tk::setDdeService("progman", std::make_shared<tk::ProgramManager>(folders));
+  start(content.path());
+  clickAt({225 + 35, 111 + 24});
+  EXPECT_TRUE(endedWithZero());
+  EXPECT_EQ(filesBelow(xdg.path()),
+            (std::vector<std::string>{"config/menus/applications-merged/user-progman-dorvantis.menu",
+                                      "data/applications/progman-dorvantis-tulma.desktop",
+                                      "data/desktop-directories/progman-dorvantis.directory"}));
+  std::string entry = readFile(xdg.path() / "data/applications/progman-dorvantis-tulma.desktop");
+  EXPECT_NE(entry.find("\nExec=\"" + content.path().string() + "/tulma\"\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nPath=" + content.path().string() + "\n"), std::string::npos) << entry;
+  // The launcher itself wrote nothing in its folder.
+  EXPECT_EQ(filesBelow(content.path()), (std::vector<std::string>{"data1/setup.wav", "tulma"}));
+}
+
+}  // namespace
+}  // namespace setuptest
