@@ -90,8 +90,10 @@ class QuestionPage(Style):
         "Label1": widget("plate", caption=catalog.TITLES[51], px=15),
         "Label3": widget("plate", caption=catalog.TITLES[52], px=15),
         "Label5": widget("button", icon="summary", caption="ملخص"),
-        "Label6": widget("arrow", direction="up"),
-        "Label7": widget("arrow", direction="down"),
+        # The question steps are painted inside their pressed pictures, so
+        # that pressing one changes nothing beyond the picture shown over it.
+        "Label6": widget("arrow", rect=(597, 20, 39, 32), direction="up"),
+        "Label7": widget("arrow", rect=(598, 89, 38, 30), direction="down"),
     }
 
 
