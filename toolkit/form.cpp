@@ -18,6 +18,7 @@ class FormCanvas : public Canvas {
 
  protected:
   Target begin() override {
+    f_->keepSurface();
     if (f_->surface().empty()) return {};
     return {const_cast<Bitmap*>(&f_->surface()), {0, 0}, f_->surface().bounds()};
   }
@@ -41,6 +42,7 @@ Form::~Form() {
   // Controls are destroyed before the form's own parts, children first.
   for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
   owned_.clear();
+  Bitmap::recycle(std::move(surface_));
   app().formDestroyed(this);
   for (auto& hook : destroyHooks_) hook();
 }
@@ -69,8 +71,8 @@ void Form::setBounds(const Rect& r) {
   bool resized = r.width != rect_.width || r.height != rect_.height;
   rect_ = r;
   if (resized && !surface_.empty()) {
-    surface_ = Bitmap(std::max(1, r.width), std::max(1, r.height), color);
-    dirty_ = {0, 0, r.width, r.height};
+    Bitmap::recycle(std::move(surface_));
+    makeSurface();
   }
   if (visible_) app().invalidateDesktop(frameRect());
 }
@@ -93,8 +95,7 @@ void Form::show() {
       }
       placed_ = true;
     }
-    if (surface_.width() != rect_.width || surface_.height() != rect_.height || surface_.empty())
-      surface_ = Bitmap(std::max(1, rect_.width), std::max(1, rect_.height), color);
+    makeSurface();
     dirty_ = {0, 0, rect_.width, rect_.height};
     if (!everShown_) {
       everShown_ = true;
@@ -149,6 +150,23 @@ Canvas& Form::canvas() {
 
 void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color); }
 
+bool Form::plainColour() const { return children().empty() && !drawnOn_; }
+
+void Form::keepSurface() {
+  drawnOn_ = true;
+  if (everShown_) makeSurface();
+}
+
+void Form::makeSurface() {
+  if (plainColour()) return;
+  int w = std::max(1, rect_.width), h = std::max(1, rect_.height);
+  if (surface_.width() == w && surface_.height() == h) return;
+  // Painted all over on the next turn, so the storage need not be cleared.
+  Bitmap::recycle(std::move(surface_));
+  surface_ = Bitmap::reuse(w, h);
+  dirty_ = {0, 0, rect_.width, rect_.height};
+}
+
 void Form::paintTree(Painter& p, Control* c) {
   for (Control* ch : c->paintOrder()) {
     if (!ch->visible()) continue;
@@ -170,6 +188,8 @@ void forEachCombo(Control* c, const std::function<void(ComboBox*)>& f) {
 }  // namespace
 
 bool Form::paintPending() {
+  // A plain form that got controls after it was shown needs its surface now.
+  if (surface_.empty() && visible_ && !plainColour()) makeSurface();
   if (surface_.empty()) return false;
   Rect d = dirty_.intersect(surface_.bounds());
   dirty_ = {};

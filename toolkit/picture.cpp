@@ -135,8 +135,8 @@ PicturePtr loadStoredPicture(const std::string& hostPath) {
 bool savePng(const Bitmap& bmp, const std::string& hostPath) {
   if (bmp.empty()) return false;
   // The surface only reads the pixels while it is written out.
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bmp.pixels().data()), bmp.width(),
-                                                  bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_RGB888));
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bmp.data()), bmp.width(),
+                                                  bmp.height(), 32, bmp.stride() * 4, SDL_PIXELFORMAT_RGB888));
   if (!s) return false;
   return IMG_SavePNG(s.get(), hostPath.c_str()) == 0;
 }
