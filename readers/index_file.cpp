@@ -10,17 +10,6 @@
 
 namespace readers {
 
-namespace {
-
-// The position of the first CR or LF at or after from, or npos.
-size_t lineBreak(std::string_view s, size_t from) {
-  const size_t cr = s.find('\r', from);
-  const size_t lf = s.find('\n', from);
-  return std::min(cr, lf);
-}
-
-}  // namespace
-
 std::string indexText(std::string_view bytes) {
   std::string out(bytes);
   normaliseIndexText(out);
@@ -29,29 +18,13 @@ std::string indexText(std::string_view bytes) {
 
 void normaliseIndexText(std::string& text) {
   if (size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-  if (text.empty()) return;
-  // The usual file: one line, closed by a line break or not.
-  size_t end = text.size();
-  if (text[end - 1] == '\n') --end;
-  if (end > 0 && text[end - 1] == '\r') --end;
-  if (lineBreak(std::string_view(text).substr(0, end), 0) == std::string_view::npos) {
-    text.resize(end);
-    text.append("\r\n");
-    return;
-  }
-  // Several lines: each followed by CR LF.
+  // Every line followed by CR LF, whatever break the file used.
   const std::string bytes = std::move(text);
-  std::string_view in(bytes);
   text.clear();
-  text.reserve(in.size() + 2);
-  size_t i = 0;
-  while (i < in.size()) {
-    size_t brk = lineBreak(in, i);
-    if (brk == std::string_view::npos) brk = in.size();
-    text.append(in.substr(i, brk - i));
+  text.reserve(bytes.size() + 2);
+  for (std::string_view line : tk::splitLines(bytes)) {
+    text.append(line);
     text.append("\r\n");
-    if (brk < in.size() && in[brk] == '\r' && brk + 1 < in.size() && in[brk + 1] == '\n') ++brk;
-    i = brk + 1;
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include "toolkit/application.h"
 #include "shell/screens.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 namespace shell {

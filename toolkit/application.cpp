@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
+#include "toolkit/files.h"
 #include "toolkit/picture.h"
 #include "toolkit/text.h"
 
@@ -21,15 +23,6 @@ std::unique_ptr<Application>& theApp() {
 std::string& resRoot() {
   static std::string root;
   return root;
-}
-
-std::string programDir() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string p(buf, size_t(n));
-  size_t s = p.rfind('/');
-  return s == std::string::npos ? "." : p.substr(0, s);
 }
 
 constexpr uint64_t kDoubleClickMs = 500;
@@ -53,7 +46,7 @@ class MessageBox : public Form {
     caption = std::move(cap);
     borderStyle = BorderStyle::Dialog;
     position = FormPosition::ScreenCenter;
-    color = colors::btnFace;
+    setColor(colors::btnFace);
     TextEngine& te = TextEngine::instance();
     Font f = uiFont();
     int w = std::max({te.textWidthUtf8(f, text_), te.textWidthUtf8(f, caption) + 40, 120});
@@ -87,7 +80,7 @@ class MessageBox : public Form {
 
 const std::string& resourceRoot() {
   if (resRoot().empty()) {
-    std::string beside = programDir() + "/res";
+    std::string beside = programDirectory() + "/res";
     if (::access((beside + "/forms").c_str(), F_OK) == 0) resRoot() = beside;
 #ifdef TULMA_DEFAULT_RES_DIR
     else resRoot() = TULMA_DEFAULT_RES_DIR;
@@ -282,14 +275,17 @@ void Application::freeReleased() {
 // ------------------------------------------------------------ timers
 
 void Application::addTimer(Timer* t) { timers_.push_back(t); }
+
+bool Application::ticks(const Timer* tm) {
+  return tm->enabled_ && tm->interval_ > 0 && tm->onTimer && !(tm->owner() && tm->owner()->released_);
+}
 void Application::removeTimer(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
 
 bool Application::runDueTimers() {
   uint64_t t = now();
   Timer* next = nullptr;
   for (Timer* tm : timers_) {
-    if (!tm->enabled_ || tm->interval_ <= 0 || !tm->onTimer || tm->due_ > t) continue;
-    if (tm->owner() && tm->owner()->released_) continue;
+    if (!ticks(tm) || tm->due_ > t) continue;
     if (!next || tm->due_ < next->due_) next = tm;
   }
   if (!next) return false;
@@ -377,7 +373,7 @@ void Application::composeNow() {
     Rect fr = f->frameRect();
     if (f->surface_.empty()) {
       // A plain form: its colour where it shows.
-      fillUncovered(fr, i + 1, f->color);
+      fillUncovered(fr, i + 1, f->color());
       continue;
     }
     if (f->borderStyle == BorderStyle::Dialog) {
@@ -448,9 +444,8 @@ void Application::processMessages(bool block) {
     return;
   }
   // Hints appear after a rest and go after a while.
-  if (Control* hc = hintControl_.get()) {
-    if (hintText_.empty() && hc->showHint && !hc->hint.empty() && t >= hintSince_ + kHintDelayMs &&
-        hintSince_ != 0) {
+  if (Control* hc = hintWaiting()) {
+    if (hintText_.empty() && t >= hintSince_ + kHintDelayMs) {
       hintPos_ = {pointer_.x, pointer_.y + 20};
       setHint(hc->hint);
       hintSince_ = t;
@@ -464,9 +459,8 @@ void Application::processMessages(bool block) {
   if (!block) return;
   uint64_t deadline = UINT64_MAX;
   for (Timer* tm : timers_)
-    if (tm->enabled_ && tm->interval_ > 0 && tm->onTimer && !(tm->owner() && tm->owner()->released_))
-      deadline = std::min(deadline, tm->due_);
-  if (Control* hc = hintControl_.get(); hc && hc->showHint && !hc->hint.empty() && hintSince_ != 0)
+    if (ticks(tm)) deadline = std::min(deadline, tm->due_);
+  if (hintWaiting())
     deadline = std::min(deadline, hintSince_ + (hintText_.empty() ? kHintDelayMs : kHintHideMs));
   if (backend_->wait(deadline, ev)) {
     dispatch(ev);
@@ -545,12 +539,17 @@ void Application::setCursorPos(Point desktop) {
 }
 
 void Application::updateCursor(Control* under) {
-  int c = under ? under->cursor : cursors::Default;
+  int c = under ? under->cursor() : cursors::Default;
   if (c == currentCursor_) return;
   if (!backend_->drawsCursor()) invalidateDesktop({pointer_.x - 32, pointer_.y - 32, 64, 64});
   currentCursor_ = c;
   auto it = cursorTable_.find(c);
   backend_->setCursor(it != cursorTable_.end() ? &it->second : nullptr, c == cursors::Hand);
+}
+
+Control* Application::hintWaiting() const {
+  Control* hc = hintControl_.get();
+  return hc && hc->showHint && !hc->hint.empty() && hintSince_ != 0 ? hc : nullptr;
 }
 
 void Application::updateHint(Control* under) {
@@ -570,6 +569,14 @@ void Application::routeMouseMove(Point pos, ShiftState s) {
   } else {
     Form* f = formAt(pos);
     if (!f || f != inputForm() || !f->enabled()) {
+      updateCursor(nullptr);
+      return;
+    }
+    Point o = f->clientOrigin();
+    Point fp{pos.x - o.x, pos.y - o.y};
+    if (Popup* pop = f->popup(); pop && pop->rect().contains(fp)) {
+      updateHint(nullptr);
+      guard([&] { pop->hover(fp); });
       updateCursor(nullptr);
       return;
     }
@@ -598,14 +605,9 @@ void Application::routeMouseDown(Point pos, MouseButton b, ShiftState s) {
       return;
     }
   }
-  // A dropped-down combo box list takes the press.
-  ComboBox* dropped = nullptr;
-  for (const auto& c : f->components())
-    if (auto* cb = dynamic_cast<ComboBox*>(c.get()); cb && cb->droppedDown()) dropped = cb;
-  Point fp{pos.x - o.x, pos.y - o.y};
-  if (dropped && !dropped->formRect().contains(fp)) {
-    Weak<Control> w(dropped);
-    guard([&] { dropped->dropDownPress(fp); });
+  // An open popup takes the press, wherever it falls on the form.
+  if (Popup* pop = f->popup()) {
+    if (b == MouseButton::Left) guard([&] { pop->press({pos.x - o.x, pos.y - o.y}); });
     lastPress_ = {};
     return;
   }
@@ -667,6 +669,15 @@ void Application::routeKeyDown(int key, ShiftState s) {
     f->close();
     return;
   }
+  swallowChar_ = false;
+  if (Popup* pop = f->popup()) {
+    bool took = false;
+    guard([&] { took = pop->key(key, s); });
+    if (took) {
+      swallowChar_ = true;
+      return;
+    }
+  }
   Control* target = f->focused();
   if (!target) target = f;
   int k = key;
@@ -676,6 +687,8 @@ void Application::routeKeyDown(int key, ShiftState s) {
 
 void Application::routeChar(int ch) {
   Form* f = inputForm();
+  // The character of a key that a popup took goes nowhere either.
+  if (std::exchange(swallowChar_, false)) return;
   if (!f) return;
   Control* target = f->focused();
   if (!target) target = f;

@@ -35,8 +35,9 @@ class Application {
   std::string errorCaption() const;
   std::string programName = "tulma";
 
-  // Creates a form owned by the application into its form variable and runs
-  // its creation handler; the first form created becomes the main form. The
+  // Creates a form into its form variable and runs its creation handler; the
+  // application frees it when it is released or when the application ends.
+  // The first form created becomes the main form. The
   // variable is cleared when the form is destroyed, so it never names a
   // freed form.
   template <class T>
@@ -49,11 +50,6 @@ class Application {
     created(f);
     return f;
   }
-  // Creates a form with no owner (a screen opened by another), stores it in
-  // var, and runs its creation handler.
-  template <class T>
-  T* openForm(T*& var) { return createForm(var); }
-
   Form* mainForm() const { return mainForm_; }
   // Shows the main form and runs the loop until terminate() or until the
   // main form closes.
@@ -150,6 +146,11 @@ class Application {
   }
   void created(Form* f);
   bool runDueTimers();
+  // Whether a timer takes part in the loop: enabled, with an interval and a
+  // handler, and not on a released form.
+  static bool ticks(const Timer* t);
+  // The control under the pointer whose hint is waiting to show or showing.
+  Control* hintWaiting() const;
   bool runPosted();
   void freeReleased();
   Form* formAt(Point desktop) const;
@@ -192,6 +193,7 @@ class Application {
     Point pos;
     bool swallowRelease = false;
   } lastPress_;
+  bool swallowChar_ = false;
   std::map<int, CursorShape> cursorTable_;
   int currentCursor_ = cursors::Default;
   Rect desktop_;

@@ -1,5 +1,7 @@
 #include "toolkit/color.h"
 
+#include "toolkit/strings.h"
+
 #include <cctype>
 #include <string>
 
@@ -15,8 +17,7 @@ std::optional<Color> parseColor(std::string_view text) {
     uint32_t v = uint32_t(std::stoul(s.substr(1), nullptr, 16));
     return s[0] == '#' ? Color::fromPixel(v) : Color::fromBGR(v);
   }
-  std::string n;
-  for (char ch : s) n += char(std::tolower(static_cast<unsigned char>(ch)));
+  std::string n = lowerAscii(s);
   if (n.rfind("cl", 0) == 0) n = n.substr(2);
   struct Named { const char* name; Color c; };
   static const Named table[] = {

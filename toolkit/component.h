@@ -20,6 +20,9 @@ class Component {
   Form* owner() const { return owner_; }
   int tag = 0;
 
+  // The stored descriptions' base kind "component": what every kind takes.
+  static void registerKind();
+
   // A weak reference that turns empty when the component is destroyed.
   std::weak_ptr<void> lifeToken() const { return token_; }
 

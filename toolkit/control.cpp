@@ -5,6 +5,7 @@
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
+#include "toolkit/kind.h"
 #include "toolkit/text.h"
 
 namespace tk {
@@ -165,8 +166,9 @@ void Control::setFont(const Font& f) {
   invalidate();
 }
 
-void Control::setCursor(int c) {
-  cursor = c;
+void Control::setColor(Color c) {
+  color_ = c;
+  invalidate();
 }
 
 void Control::invalidate() {
@@ -218,6 +220,49 @@ void Control::keyDown(int& key, ShiftState s) {
 }
 void Control::keyPress(int& key) {
   if (onKeyPress) onKeyPress(this, key);
+}
+
+void Control::registerKind() {
+  auto font = [](auto change) {
+    return [change](Control&, const StoredValue& v) {
+      change(v.line().font, v);
+      v.line().fontSet = true;
+    };
+  };
+  Kind<Control>("control", "component")
+      .property("left", [](Control&, const StoredValue& v) { v.line().bounds.left = v.toInt(); })
+      .property("top", [](Control&, const StoredValue& v) { v.line().bounds.top = v.toInt(); })
+      .property("width", [](Control&, const StoredValue& v) { v.line().bounds.width = v.toInt(); })
+      .property("height", [](Control&, const StoredValue& v) { v.line().bounds.height = v.toInt(); })
+      .flag("visible", &Control::setVisible)
+      .flag("enabled", &Control::setEnabled)
+      .property("cursor", [](Control& c, const StoredValue& v) {
+        if (v.raw() == "default") c.setCursor(cursors::Default);
+        else if (v.raw() == "hand") c.setCursor(cursors::Hand);
+        else if (v.raw() == "arrow") c.setCursor(cursors::Arrow);
+        else c.setCursor(v.toInt());
+      })
+      .property("hint", [](Control& c, const StoredValue& v) { c.hint = v.raw(); })
+      .property("showhint", [](Control& c, const StoredValue& v) { c.showHint = v.toBool(); })
+      .colour("color", &Control::setColor)
+      .property("font", font([](Font& f, const StoredValue& v) { f.name = v.raw(); }))
+      .property("fontheight", font([](Font& f, const StoredValue& v) { f.height = v.toInt(); }))
+      .property("fontsize", font([](Font& f, const StoredValue& v) { f.setSize(v.toInt()); }))
+      .property("bold", font([](Font& f, const StoredValue& v) { f.bold = v.toBool(); }))
+      .property("fontcolor", font([](Font& f, const StoredValue& v) { f.color = v.toColor(); }))
+      .property("charset", font([](Font& f, const StoredValue& v) {
+        f.charset = v.oneOf<Charset>(
+            {{"symbol", Charset::Symbol}, {"arabic", Charset::Arabic}, {"default", Charset::Default}});
+      }))
+      .property("taborder", [](Control& c, const StoredValue& v) { c.tabOrder = v.toInt(); })
+      .property("tabstop", [](Control& c, const StoredValue& v) { c.tabStop = v.toBool(); })
+      .event("OnClick", &Control::onClick)
+      .event("OnDblClick", &Control::onDblClick)
+      .event("OnMouseDown", &Control::onMouseDown)
+      .event("OnMouseUp", &Control::onMouseUp)
+      .event("OnMouseMove", &Control::onMouseMove)
+      .event("OnKeyDown", &Control::onKeyDown)
+      .event("OnKeyPress", &Control::onKeyPress);
 }
 
 }  // namespace tk

@@ -92,10 +92,10 @@ class Control : public Component {
   Font font;
   bool parentFont = true;
   virtual void setFont(const Font& f);
-  Color color = colors::btnFace;
-  void setColor(Color c) { color = c; invalidate(); }
-  int cursor = cursors::Default;
-  void setCursor(int c);
+  Color color() const { return color_; }
+  void setColor(Color c);
+  int cursor() const { return cursor_; }
+  void setCursor(int c) { cursor_ = c; }
   std::string hint;  // UTF-8
   bool showHint = false;
   int tabOrder = 0;
@@ -113,6 +113,12 @@ class Control : public Component {
   virtual void paint(Painter& p);
   // Whether the point (client coordinates) takes the pointer.
   virtual bool hitTest(Point) const { return true; }
+  // Whether the control paints every pixel of r (parent coordinates), so
+  // that what lies beneath need not be painted.
+  virtual bool opaqueOver(const Rect&) const { return false; }
+
+  // The stored descriptions' kind "control": what every visual kind takes.
+  static void registerKind();
 
   // Event handlers.
   NotifyEvent onClick, onDblClick;
@@ -134,6 +140,8 @@ class Control : public Component {
 
  protected:
   Rect rect_;
+  Color color_ = colors::btnFace;
+  int cursor_ = cursors::Default;
   bool visible_ = true;
   bool enabled_ = true;
   Control* parent_ = nullptr;

@@ -1,13 +1,16 @@
+// Program file names (backslashes, any case) on the host file system, and whole-file reads.
 #include "toolkit/files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <vector>
 
 #include "toolkit/errors.h"
+#include "toolkit/strings.h"
 
 namespace tk {
 
@@ -18,14 +21,6 @@ bool exists(const std::string& p) {
   return ::stat(p.c_str(), &st) == 0;
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // The entry of dir whose name equals part ignoring case, or empty.
 std::string findIgnoringCase(const std::string& dir, const std::string& part) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
@@ -33,7 +28,7 @@ std::string findIgnoringCase(const std::string& dir, const std::string& part) {
   std::string found;
   while (dirent* e = ::readdir(d)) {
     std::string n = e->d_name;
-    if (sameIgnoringCase(n, part)) {
+    if (equalsIgnoringCase(n, part)) {
       found = n;
       break;
     }
@@ -70,6 +65,15 @@ std::string hostPath(std::string_view name) {
     cur = next + (k + 1 < parts.size() ? "/" : "");
   }
   return cur;
+}
+
+std::string programDirectory() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string p(buf, size_t(n));
+  size_t s = p.rfind('/');
+  return s == std::string::npos ? "." : p.substr(0, s);
 }
 
 bool fileExists(std::string_view name) { return exists(hostPath(name)); }

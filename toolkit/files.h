@@ -16,6 +16,8 @@ namespace tk {
 // A name that does not resolve comes back with only its separators changed.
 std::string hostPath(std::string_view name);
 bool fileExists(std::string_view name);
+// The folder the running program's file lies in ("." when unknown).
+std::string programDirectory();
 
 // Reads a whole file; false when it cannot be opened or read (errno is kept).
 bool readWholeFile(std::string_view name, std::string& out);

@@ -1,10 +1,11 @@
+// Forms: stacking, activation, painting of their surface, focus and popups.
 #include "toolkit/form.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
+#include "toolkit/kind.h"
 
 namespace tk {
 
@@ -40,6 +41,7 @@ Form::Form(std::string className) : Control(nullptr, {}), className_(std::move(c
 
 Form::~Form() {
   // Controls are destroyed before the form's own parts, children first.
+  byName_.clear();
   for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
   owned_.clear();
   Bitmap::recycle(std::move(surface_));
@@ -48,9 +50,10 @@ Form::~Form() {
 }
 
 Component* Form::find(const std::string& name) const {
-  for (const auto& c : owned_)
-    if (c && c->name() == name) return c.get();
-  return nullptr;
+  for (; named_ < owned_.size(); ++named_)
+    if (Component* c = owned_[named_].get()) byName_.emplace(c->name(), c);
+  auto it = byName_.find(name);
+  return it != byName_.end() && it->second->name() == name ? it->second : nullptr;
 }
 
 Point Form::clientOrigin() const {
@@ -148,7 +151,7 @@ Canvas& Form::canvas() {
   return *canvas_;
 }
 
-void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color); }
+void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color_); }
 
 bool Form::plainColour() const { return children().empty() && !drawnOn_; }
 
@@ -177,34 +180,46 @@ void Form::paintTree(Painter& p, Control* c) {
   }
 }
 
-namespace {
-void forEachCombo(Control* c, const std::function<void(ComboBox*)>& f) {
-  for (Control* ch : c->children()) {
-    if (!ch->visible()) continue;
-    if (auto* cb = dynamic_cast<ComboBox*>(ch)) f(cb);
-    if (ch->isContainer()) forEachCombo(ch, f);
-  }
-}
-}  // namespace
-
 bool Form::paintPending() {
   // A plain form that got controls after it was shown needs its surface now.
   if (surface_.empty() && visible_ && !plainColour()) makeSurface();
-  if (surface_.empty()) return false;
+  if (surface_.empty()) {
+    // A plain form's colour is filled in as the desktop is composed.
+    if (visible_ && !dirty_.empty()) {
+      Point o = clientOrigin();
+      app().invalidateDesktop(dirty_.offset(o.x, o.y));
+    }
+    dirty_ = {};
+    return false;
+  }
   Rect d = dirty_.intersect(surface_.bounds());
   dirty_ = {};
   if (d.empty()) return false;
   Painter p{surface_, {0, 0}, d};
   // A full-size background picture at the bottom hides the form's own colour.
   auto order = paintOrder();
-  auto* back = order.empty() ? nullptr : dynamic_cast<Image*>(order.front());
+  Control* back = order.empty() ? nullptr : order.front();
   bool covered = back && back->visible() && back->opaqueOver(d);
   if (!covered) paint(p);
   paintTree(p, this);
-  forEachCombo(this, [&](ComboBox* cb) { cb->paintDropDown(p); });
+  if (Popup* pop = popup(); pop && !pop->rect().intersect(d).empty()) pop->paint(p);
   Point o = clientOrigin();
   app().invalidateDesktop(d.offset(o.x, o.y));
   return true;
+}
+
+void Form::openPopup(Popup* p, Control* opener) {
+  if (Popup* old = popup(); old && old != p) invalidateRect(old->rect());
+  popup_ = p;
+  popupOwner_ = Weak<Control>(opener);
+  invalidateRect(p->rect());
+}
+
+void Form::closePopup(Popup* p) {
+  if (popup_ != p) return;
+  if (popupOwner_.get()) invalidateRect(p->rect());
+  popup_ = nullptr;
+  popupOwner_ = {};
 }
 
 void Form::invalidateRect(const Rect& r) {
@@ -267,6 +282,23 @@ void Form::focusNext(bool backwards) {
   int i = it == stops.end() ? 0 : int(it - stops.begin());
   i = it == stops.end() ? 0 : (i + (backwards ? n - 1 : 1)) % n;
   setFocus(stops[size_t(i)]);
+}
+
+void Form::registerKind() {
+  Kind<Form>("form", "control")
+      .text("caption", &Form::caption)
+      .choice<BorderStyle>("border", &Form::borderStyle, {{"none", BorderStyle::None}, {"dialog", BorderStyle::Dialog}})
+      .choice<FormPosition>("position", &Form::position,
+                            {{"center", FormPosition::ScreenCenter}, {"centre", FormPosition::ScreenCenter},
+                             {"designed", FormPosition::Designed}})
+      .flag("maximized", &Form::maximized)
+      .flag("stayontop", &Form::stayOnTop)
+      .event("OnCreate", &Form::onCreate)
+      .event("OnShow", &Form::onShow)
+      .event("OnActivate", &Form::onActivate)
+      .event("OnDeactivate", &Form::onDeactivate)
+      .event("OnHide", &Form::onHide)
+      .event("OnClose", &Form::onClose);
 }
 
 }  // namespace tk

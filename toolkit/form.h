@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/control.h"
-#include "toolkit/controls.h"
 #include "toolkit/errors.h"
 
 namespace tk {
@@ -26,6 +26,26 @@ struct HandlerTable {
   std::map<std::string, KeyPressEvent> keyPress;
   std::map<std::string, CloseEvent> close;
   std::map<std::string, DrawItemEvent> drawItem;
+};
+
+// A part of a control shown above every control of its form while it is
+// open (a drop-down list). While a form has one open, the popup is painted
+// last, and takes every press on the form, the pointer's moves over it and
+// the keys before the focused control does.
+class Popup {
+ public:
+  virtual ~Popup() = default;
+  // Where it lies, in the form's client coordinates.
+  virtual Rect rect() const = 0;
+  // Paints it; the painter's origin is the form's client origin.
+  virtual void paint(Painter& p) = 0;
+  // A press of the left button anywhere on the form (client coordinates).
+  virtual void press(Point) = 0;
+  // The pointer moved over the popup (client coordinates).
+  virtual void hover(Point) {}
+  // A key while it is open: true when the popup took it, and then neither
+  // the focused control nor the form sees it (nor the character it makes).
+  virtual bool key(int /*key*/, ShiftState) { return false; }
 };
 
 class Form : public Control {
@@ -118,6 +138,12 @@ class Form : public Control {
   void repaintWindowedOver(const Rect& r);
   void repaintNow(const Rect& r);
 
+  // The popup open on the form, if any; a form has at most one, and a
+  // popup goes when the control that opened it goes.
+  Popup* popup() const { return popupOwner_.get() ? popup_ : nullptr; }
+  void openPopup(Popup* p, Control* opener);
+  void closePopup(Popup* p);
+
   // Keyboard focus.
   Control* focused() const { return focused_.get(); }
   void setFocus(Control* c);
@@ -130,6 +156,9 @@ class Form : public Control {
 
   void setBounds(const Rect& r) override;
 
+  // The stored descriptions' kind "form" (the first line of each).
+  static void registerKind();
+
  private:
   friend class Application;
   void paintTree(Painter& p, Control* c);
@@ -137,9 +166,15 @@ class Form : public Control {
   void makeSurface();
   std::string className_;
   std::vector<std::unique_ptr<Component>> owned_;
+  // The components by name, the first of each name; extended as components
+  // are added (names are given as components are made).
+  mutable std::unordered_map<std::string, Component*> byName_;
+  mutable size_t named_ = 0;
   Bitmap surface_;
   Rect dirty_;
   Weak<Control> focused_;
+  Popup* popup_ = nullptr;
+  Weak<Control> popupOwner_;
   bool placed_ = false;
   bool everShown_ = false;
   bool released_ = false;

@@ -21,6 +21,8 @@ class MediaPlayer : public Component {
 
   // A program file name ("data1\music.wav"); kept through close and open.
   std::string fileName;
+  // The stored descriptions' kind "media".
+  static void registerKind();
   // Opens the file; raises MediaDeviceError when it is missing or cannot be played.
   void open();
   // Stops at once; does nothing when not open.

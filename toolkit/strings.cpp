@@ -1,3 +1,4 @@
+// Byte strings: integer conversion, trimming, lines, case, the string list.
 #include "toolkit/strings.h"
 
 #include <climits>
@@ -34,6 +35,37 @@ std::string trim(std::string_view s) {
 
 std::string intToStr(long long v) { return std::to_string(v); }
 
+std::vector<std::string_view> splitLines(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t j = i;
+    while (j < s.size() && s[j] != '\r' && s[j] != '\n') ++j;
+    out.push_back(s.substr(i, j - i));
+    if (j < s.size() && s[j] == '\r') ++j;
+    if (j < s.size() && s[j] == '\n') ++j;
+    i = j;
+  }
+  return out;
+}
+
+namespace {
+char lowerByte(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lowerByte(a[i]) != lowerByte(b[i])) return false;
+  return true;
+}
+
+std::string lowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = lowerByte(c);
+  return out;
+}
+
 const std::string& StringList::operator[](int i) const {
   if (i < 0 || i >= count()) throw ListIndexError(i);
   return items_[size_t(i)];
@@ -67,15 +99,7 @@ void StringList::setText(std::string_view text) {
   items_.clear();
   size_t z = text.find('\0');
   if (z != std::string_view::npos) text = text.substr(0, z);
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t j = i;
-    while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
-    items_.emplace_back(text.substr(i, j - i));
-    if (j < text.size() && text[j] == '\r') ++j;
-    if (j < text.size() && text[j] == '\n') ++j;
-    i = j;
-  }
+  for (std::string_view line : splitLines(text)) items_.emplace_back(line);
 }
 
 void StringList::loadFromFile(std::string_view name) {

@@ -17,6 +17,15 @@ int32_t strToInt(std::string_view text);
 std::string trim(std::string_view s);
 std::string intToStr(long long v);
 
+// The lines of a text: it breaks at CR LF, LF or CR; a break at the end adds
+// no empty line; an empty text has no lines. The one rule of line breaks for
+// every list, caption, memo and data file.
+std::vector<std::string_view> splitLines(std::string_view text);
+// Whether two byte strings are equal but for the case of ASCII letters.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// The string with its ASCII letters in lower case.
+std::string lowerAscii(std::string_view s);
+
 // An ordered list of byte strings; Strings[i] out of range raises ListIndexError.
 class StringList {
  public:
@@ -30,8 +39,7 @@ class StringList {
   bool empty() const { return items_.empty(); }
   // Every line followed by CR LF, the last one included.
   std::string text() const;
-  // Splits at CR LF, LF or CR; a trailing break adds no empty line; a zero
-  // byte ends the text.
+  // One item per line (splitLines); a zero byte ends the text.
   void setText(std::string_view text);
   // Reads a whole file (see setText); raises FileOpenError naming the file.
   void loadFromFile(std::string_view name);

@@ -1,6 +1,8 @@
+// Timers: handlers called at an interval on the message loop.
 #include "toolkit/timer.h"
 
 #include "toolkit/application.h"
+#include "toolkit/kind.h"
 
 namespace tk {
 
@@ -22,6 +24,13 @@ void Timer::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
   if (e) restart();
+}
+
+void Timer::registerKind() {
+  Kind<Timer>("timer", "component")
+      .integer("interval", &Timer::setInterval)
+      .flag("enabled", &Timer::setEnabled)
+      .event("OnTimer", &Timer::onTimer);
 }
 
 }  // namespace tk

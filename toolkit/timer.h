@@ -20,6 +20,9 @@ class Timer : public Component {
   void setEnabled(bool e);
   NotifyEvent onTimer;
 
+  // The stored descriptions' kind "timer".
+  static void registerKind();
+
   // When the next tick is due (application clock), when enabled.
   uint64_t due() const { return due_; }
 

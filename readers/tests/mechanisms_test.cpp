@@ -84,7 +84,7 @@ TEST_F(DriverTest, TheHoverFrameFramesTheFirstTargetHoldingThePointer) {
     frame.pointerMoved(60, 25);  // in both 1 and 2: the first wins
     EXPECT_EQ(frame.hovered(), 1);
     EXPECT_EQ(shp->bounds(), (tk::Rect{10, 10, 126, 20}));
-    EXPECT_EQ(pic->cursor, 2);
+    EXPECT_EQ(pic->cursor(), 2);
     frame.pointerMoved(150, 40);
     EXPECT_EQ(frame.hovered(), 2);
     EXPECT_EQ(shp->bounds(), (tk::Rect{50, 20, 126, 40}));
@@ -94,7 +94,7 @@ TEST_F(DriverTest, TheHoverFrameFramesTheFirstTargetHoldingThePointer) {
     EXPECT_EQ(frame.targetAt(11, 40), 3);
     frame.pointerMoved(5, 5);
     EXPECT_EQ(shp->top(), 1000);
-    EXPECT_EQ(pic->cursor, tk::cursors::Default);
+    EXPECT_EQ(pic->cursor(), tk::cursors::Default);
     EXPECT_EQ(frame.hovered(), 2);
   });
 }

@@ -86,7 +86,7 @@ TEST_F(TitleListTest, Tfrm12ShowsItsSetAndStepsByLineAndPage) {
   EXPECT_EQ(f->rows[0]->caption(), "name 001");
   EXPECT_EQ(f->rows[8]->caption(), "name 009");
   EXPECT_EQ(f->rows[8]->tag, 9);
-  EXPECT_TRUE(f->rows[0]->transparent);
+  EXPECT_TRUE(f->rows[0]->transparent());
   EXPECT_EQ(f->width(), 640);
   EXPECT_EQ(f->height(), 480);
 
@@ -281,7 +281,7 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   d->moveTo("frm12", "ls2");
   EXPECT_TRUE(f->overflow().showing());
   EXPECT_EQ(lab->caption(), e[1].title);
-  EXPECT_FALSE(lab->transparent);
+  EXPECT_FALSE(lab->transparent());
   EXPECT_EQ(lab->top(), wide->top());
   EXPECT_EQ(lab->height(), wide->height());
   EXPECT_EQ(lab->left() + lab->width(), wide->left() + wide->width());
@@ -296,13 +296,13 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   EXPECT_EQ(lab->top(), f->rows[2]->top());
   d->moveTo("frm12", "ls1");
   EXPECT_EQ(lab->caption(), "");
-  EXPECT_TRUE(lab->transparent);
+  EXPECT_TRUE(lab->transparent());
   EXPECT_FALSE(f->overflow().showing());
   // The background parks it.
   d->moveTo("frm12", "ls2");
   d->moveTo(f->m1->clientToScreen({600, 400}));
   EXPECT_EQ(lab->top(), 1000);
-  EXPECT_TRUE(lab->transparent);
+  EXPECT_TRUE(lab->transparent());
   // Scrolling under a still pointer: the same row now shows another title,
   // and the next move shows that one.
   d->moveTo("frm12", "ls2");

@@ -122,7 +122,7 @@ class ViewerTest : public ScreenTest {
     d->click(f->co1->clientToScreen({8, f->co1->height() / 2}));
     d->advance(600);
     const tk::Rect r = f->co1->dropRect();
-    d->click(f->clientToScreen({r.left + r.width / 2, r.top + 1 + i * f->co1->itemHeight + f->co1->itemHeight / 2}));
+    d->click(f->clientToScreen({r.left + r.width / 2, r.top + 1 + i * f->co1->itemHeight() + f->co1->itemHeight() / 2}));
     d->advance(600);
   }
   void tap(SectionViewer* f, const char* control) {

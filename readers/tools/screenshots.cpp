@@ -82,7 +82,7 @@ void road(tk::TestDriver& d, int tile, const std::string& menu, const std::strin
     d.advance(600);
     shot(d, name + "-" + viewer + "-chooser");
     const tk::Rect r = v->co1->dropRect();
-    d.click(v->clientToScreen({r.left + r.width / 2, r.top + 1 + 2 * v->co1->itemHeight + v->co1->itemHeight / 2}));
+    d.click(v->clientToScreen({r.left + r.width / 2, r.top + 1 + 2 * v->co1->itemHeight() + v->co1->itemHeight() / 2}));
     d.advance(600);
     d.moveTo(v->m1->clientToScreen({600, 470}));
     shot(d, name + "-" + viewer + "-section");

@@ -80,7 +80,7 @@ void Tfkova1::FormCreate(tk::Component*) {
     const Tile& t = kTiles[j - 1];
     tk::Label* tile = create<tk::Label>();
     tile->setParent(this);
-    tile->color = color;  // opaque, in the menu's colour, under its strip
+    tile->setColor(color());  // opaque, in the menu's colour, under its strip
     tile->setBounds({t.left, t.top, kTileWidth, kTileHeight});
     tile->bringToFront();
     tile->setCursor(shell::kHotspotCursor);

@@ -179,7 +179,7 @@ TEST_F(SectionMenuTest, BackButtonShowsItsHoveredPictureWhileThePointerIsOnIt) {
   openTile(6);
   d->moveTo({300, 20});  // the bare surface: the normal look
   tk::Image* back = frm11->Image5;
-  EXPECT_EQ(back->cursor, 2);
+  EXPECT_EQ(back->cursor(), 2);
   d->moveTo("frm11", "Image5");
   EXPECT_EQ(back->pictureName(), "data1\\veram001.bmp");
   EXPECT_EQ(back->picture()->colorAt(5, 5), tk::colors::yellow);

@@ -6,6 +6,7 @@
 #include "shell/strip.h"
 #include "shell/tests/fixture.h"
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace shelltest {
 namespace {
@@ -14,10 +15,10 @@ class StripForm : public tk::Form {
  public:
   StripForm() : Form("StripForm") {
     setBounds({0, 0, 640, 480});
-    color = tk::colors::black;
+    setColor(tk::colors::black);
     target = create<tk::Label>("target");
     target->setParent(this);
-    target->color = tk::colors::black;
+    target->setColor(tk::colors::black);
     timer = create<tk::Timer>("timer");
     timer->setEnabled(false);
   }

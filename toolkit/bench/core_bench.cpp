@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/text.h"
@@ -37,7 +39,7 @@ void BM_ComposeScreen(benchmark::State& state) {
     if (i % 2) {
       auto* l = f->create<Label>("l" + std::to_string(i));
       l->setParent(f);
-      l->transparent = true;
+      l->setTransparent(true);
       l->setBounds({(i % 8) * 80, (i / 8) * 60, 70, 50});
     } else {
       auto* im = f->create<Image>("i" + std::to_string(i));
@@ -65,8 +67,8 @@ void BM_TextWindow(benchmark::State& state) {
   auto* l = f->create<Label>("lmtn");
   l->setParent(f);
   l->setBounds({20, 100, 600, 270});
-  l->transparent = true;
-  l->alignment = Alignment::Right;
+  l->setTransparent(true);
+  l->setAlignment(Alignment::Right);
   Font ft;
   ft.name = "rulo01";
   ft.height = 19;

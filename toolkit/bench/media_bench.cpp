@@ -13,6 +13,8 @@
 #include <cstdlib>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
@@ -60,11 +62,11 @@ struct Screen {
 Screen makeScreen(const std::string& file) {
   Screen s;
   s.form = new Form("TBenchMedia");
-  s.form->color = colors::black;
+  s.form->setColor(colors::black);
   s.panel = s.form->create<Panel>("p1");
   s.panel->setParent(s.form);
   s.panel->setBounds({161, 120, 320, 240});
-  s.panel->bevelOuter = Bevel::None;
+  s.panel->setBevelOuter(Bevel::None);
   s.player = s.form->create<MediaPlayer>("med1");
   s.player->setDisplay(s.panel);
   s.player->fileName = file;

@@ -433,7 +433,7 @@ void Decoder::produce(const Command& c) {
     x.sws.reset(sws_getCachedContext(x.sws.release(), fr->width, fr->height, AVPixelFormat(fr->format), w, h,
                                      AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!x.sws) return;
-    auto b = std::make_shared<Bitmap>(w, h);
+    auto b = Bitmap::reuseShared(w, h);
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b->row(0)), nullptr, nullptr, nullptr};
     int lines[4] = {w * 4, 0, 0, 0};
     sws_scale(x.sws.get(), fr->data, fr->linesize, 0, fr->height, dst, lines);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/driver.h"
 
 using namespace tk;
@@ -78,8 +80,8 @@ TEST_F(Fixture, CanvasCopyRectLightsAHotspotAndFormDrawingNeverCoversPanels) {
     auto* panel = f->create<Panel>("panel");
     panel->setParent(f);
     panel->setBounds({200, 0, 50, 50});
-    panel->color = colors::green;
-    panel->bevelOuter = Bevel::None;
+    panel->setColor(colors::green);
+    panel->setBevelOuter(Bevel::None);
   });
   const Bitmap& frame = d.frame();
   EXPECT_EQ(frame.colorAt(46, 46), colors::yellow);
@@ -103,7 +105,7 @@ TEST_F(Fixture, ListBoxSelectsByKeyAndClickAndReportsIndexErrors) {
     lb = f->create<ListBox>("lb");
     lb->setParent(f);
     lb->setBounds({0, 0, 200, 100});
-    lb->itemHeight = 22;
+    lb->setItemHeight(22);
     for (int i = 0; i < 10; ++i) lb->add("item" + std::to_string(i));
     lb->onClick = [&](Component*) { ++clicks; };
     f->focusFirst();
@@ -126,7 +128,7 @@ TEST_F(Fixture, ComboBoxChoosingFiresChangeAndClickWhileTextAssignmentDoesNot) {
     cb = f->create<ComboBox>("cb");
     cb->setParent(f);
     cb->setBounds({100, 100, 150, 30});
-    cb->itemHeight = 22;
+    cb->setItemHeight(22);
     for (const char* s : {"one", "two", "three"}) cb->add(s);
     cb->onChange = [&](Component*) { seen.push_back("change " + cb->text()); };
     cb->onClick = [&](Component*) { seen.push_back("click " + std::to_string(cb->itemIndex())); };
@@ -158,7 +160,7 @@ TEST_F(Fixture, MemoTypingChangesOnlyTheEditableBufferWithWhatHandlersLeave) {
     buffer->setParent(f);
     buffer->setBounds({0, 0, 100, 20});
     buffer->editable = true;
-    buffer->wordWrap = false;
+    buffer->setWordWrap(false);
     buffer->tabOrder = 1;
     buffer->onChange = [&](Component*) { ++changes; };
     buffer->onKeyPress = [](Component*, int& k) {

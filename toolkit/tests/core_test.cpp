@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/driver.h"
 #include "toolkit/files.h"
 #include "toolkit/headless/headless_backend.h"
@@ -17,7 +19,7 @@ namespace {
 // A form built in code, 640 by 480, with a log of the events it saw.
 struct LogForm : Form {
   explicit LogForm(std::string cls = "TLog") : Form(std::move(cls)) {
-    color = colors::black;
+    setColor(colors::black);
     onActivate = [this](Component*) { log.push_back("activate " + name()); };
     onDeactivate = [this](Component*) { log.push_back("deactivate " + name()); };
   }
@@ -429,12 +431,12 @@ TEST(Cursor, TheFrameCarriesTheCursorWhereTheWindowSystemCannot) {
   Application::install(std::make_unique<NoCursorBackend>(Size{640, 480}));
   app().setCursorShape(2, CursorShape{Bitmap(4, 4, colors::red), {1, 1}, colors::fuchsia});
   auto* f = new Form("TCursor");
-  f->color = colors::black;
+  f->setColor(colors::black);
   auto* l = f->create<Label>("hot");
   l->setParent(f);
   l->setBounds({50, 50, 200, 200});
-  l->transparent = true;
-  l->cursor = 2;
+  l->setTransparent(true);
+  l->setCursor(2);
   f->show();
   InputEvent move;
   move.kind = InputEvent::Kind::MouseMove;

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
 
@@ -56,9 +58,9 @@ media med1
   EXPECT_EQ(f->width(), 644);
   auto* img = f->get<Image>("Image1");
   EXPECT_EQ(img->parent(), f->get<Panel>("Panel1"));
-  EXPECT_EQ(img->cursor, 2);
+  EXPECT_EQ(img->cursor(), 2);
   EXPECT_EQ(img->tag, 7);
-  EXPECT_EQ(f->get<Panel>("Panel1")->color, colors::blue);
+  EXPECT_EQ(f->get<Panel>("Panel1")->color(), colors::blue);
   EXPECT_EQ(f->get<Image>("m1")->pictureName(), "m1.bmp");  // stored art missing here: no picture
   EXPECT_EQ(f->get<Image>("m1")->picture(), nullptr);
   auto* l = f->get<Label>("lname");
@@ -67,7 +69,7 @@ media med1
   EXPECT_TRUE(l->font.bold);
   EXPECT_EQ(l->font.color, colors::maroon);
   EXPECT_EQ(l->font.charset, Charset::Symbol);
-  EXPECT_EQ(l->alignment, Alignment::Right);
+  EXPECT_EQ(l->alignment(), Alignment::Right);
   EXPECT_EQ(f->get<Label>("hint1")->hint, "line up");
   EXPECT_FALSE(f->get<Label>("hint1")->visible());
   auto* t = f->get<Timer>("Timer1");

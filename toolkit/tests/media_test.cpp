@@ -11,12 +11,14 @@
 #include <thread>
 
 #include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/driver.h"
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/media.h"
 #include "toolkit/media/audio_out.h"
-#include "toolkit/media/decoder.h"
+#include "toolkit/media/decoding.h"
 #include "toolkit/media/transport.h"
 #include "toolkit/tests/media_files.h"
 
@@ -218,7 +220,7 @@ const MediaCase kMedia[] = {
 
 // Plays a whole file through a decoder as the exact sink takes it, 10 ms at a
 // time; returns the pictures taken.
-int playThrough(media::Decoder& d, media::Voice* voice, int64_t from, int64_t to, Size pictures) {
+int playThrough(media::Decoding& d, media::Voice* voice, int64_t from, int64_t to, Size pictures) {
   static uint64_t generation = 0;
   ++generation;
   std::shared_ptr<media::Voice> keep(voice, [](media::Voice*) {});
@@ -244,7 +246,7 @@ TEST(MediaDecoder, DecodesEveryCommonSoundAndVideoEncodingToTheEnd) {
     std::string path = c.make();
     ASSERT_FALSE(path.empty()) << "ffmpeg could not make the file";
     std::string why;
-    auto d = media::Decoder::open(path, why);
+    auto d = media::openDecoder(path, why);
     ASSERT_TRUE(d) << why;
     const media::MediaInfo& info = d->info();
     EXPECT_EQ(info.audio, c.audio);
@@ -273,7 +275,7 @@ TEST(MediaDecoder, DecodesEveryCommonSoundAndVideoEncodingToTheEnd) {
 
 TEST(MediaDecoder, APlayFromTheMiddleTakesOnlyWhatFollows) {
   std::string why;
-  auto d = media::Decoder::open(fx::avi("msvideo1.avi", "msvideo1", "adpcm_ms"), why);
+  auto d = media::openDecoder(fx::avi("msvideo1.avi", "msvideo1", "adpcm_ms"), why);
   ASSERT_TRUE(d) << why;
   media::Voice voice;
   // From 1000 (a picture's start) to 1500: the pictures at 1000 .. 1466.
@@ -290,7 +292,7 @@ TEST(MediaDecoder, ATruncatedFileIsAsLongAsWhatItHolds) {
                                std::pair{fx::truncated("cut.avi", avi, 40000), 1900}}) {
     SCOPED_TRACE(path);
     std::string why;
-    auto d = media::Decoder::open(path, why);
+    auto d = media::openDecoder(path, why);
     ASSERT_TRUE(d) << why;
     EXPECT_GT(d->info().length, 100);
     EXPECT_LT(d->info().length, longest);
@@ -312,7 +314,7 @@ TEST(MediaDecoder, FilesThatCannotBePlayedFailWithAReason) {
   };
   for (auto& c : cases) {
     std::string why;
-    EXPECT_FALSE(media::Decoder::open(c.path, why)) << c.path;
+    EXPECT_FALSE(media::openDecoder(c.path, why)) << c.path;
     EXPECT_THAT(why, ::testing::HasSubstr(c.reason)) << c.path;
   }
 }
@@ -341,14 +343,14 @@ class MediaPlayerTest : public ::testing::Test {
   MediaPlayerTest() : d(content()) {
     d.run([&] {
       form = new Form("TMedia");
-      form->color = colors::black;
+      form->setColor(colors::black);
       med1 = form->create<MediaPlayer>("med1");
       clip = form->create<MediaPlayer>("clip");
       p1 = form->create<Panel>("p1");
       p1->setParent(form);
       p1->setBounds({161, 120, 320, 240});
-      p1->bevelOuter = Bevel::None;
-      p1->color = colors::black;
+      p1->setBevelOuter(Bevel::None);
+      p1->setColor(colors::black);
       form->show();
     });
   }
@@ -589,8 +591,8 @@ TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysToItsEndScaledToASmallerPanel) {
     small = form->create<Panel>("small");
     small->setParent(form);
     small->setBounds({10, 10, 160, 120});
-    small->bevelOuter = Bevel::None;
-    small->color = colors::black;
+    small->setBevelOuter(Bevel::None);
+    small->setColor(colors::black);
     med1->setDisplay(small);
   });
   open(med1, "data1\\silent.avi");
