@@ -31,11 +31,13 @@ inline constexpr Color fuchsia{255, 0, 255};
 inline constexpr Color green{0, 128, 0};
 inline constexpr Color gray{128, 128, 128};
 inline constexpr Color silver{192, 192, 192};
-// System colours, fixed to the values of a default desktop scheme.
+// System colours, fixed: a light scheme in which every text colour the
+// stored descriptions put on a system colour stays readable (the selection
+// is a light blue under dark text, so that blue or maroon text on it reads).
 inline constexpr Color windowText{0, 0, 0};
 inline constexpr Color window{255, 255, 255};
-inline constexpr Color highlight{0, 0, 128};
-inline constexpr Color highlightText{255, 255, 255};
+inline constexpr Color highlight{166, 202, 240};
+inline constexpr Color highlightText{0, 0, 0};
 inline constexpr Color btnHighlight{255, 255, 255};
 inline constexpr Color btnFace{212, 208, 200};
 inline constexpr Color btnShadow{128, 128, 128};

@@ -8,17 +8,14 @@
 
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/formdesc.h"
 #include "toolkit/kind.h"
 
 namespace tk {
 
 namespace {
 
-struct Entry {
-  std::string kind, name;
-  std::vector<std::pair<std::string, std::string>> props;
-  int line = 0;
-};
+using Entry = DescriptionLine;
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -129,12 +126,6 @@ void apply(Form& form, Component& c, const KindInfo& kind, const Entry& e, const
   for (const auto& [set, v] : texts) (*set)(c, StoredValue(form, line, *v, where));
 }
 
-std::string propOf(const Entry& e, const std::string& key) {
-  for (const auto& [k, v] : e.props)
-    if (k == key) return v;
-  return {};
-}
-
 // Descriptions are parsed once per file and kept for the next visit, as
 // long as the file has not changed.
 const std::vector<Entry>& parsedDescription(const std::string& file, const std::string& className) {
@@ -159,6 +150,18 @@ const std::vector<Entry>& parsedDescription(const std::string& file, const std::
 
 }  // namespace
 
+std::string DescriptionLine::prop(const std::string& key) const {
+  for (const auto& [k, v] : props)
+    if (k == key) return v;
+  return {};
+}
+
+std::vector<DescriptionLine> readDescription(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw Error("cannot read the stored description " + file);
+  return parse(in, file);
+}
+
 void Form::load() {
   std::string file = resourceRoot() + "/forms/" + className_ + ".form";
   const auto& entries = parsedDescription(file, className_);
@@ -178,7 +181,7 @@ void Form::load() {
     if (!kind || !kind->make) fail("unknown kind " + e.kind);
     Component* c = kind->make(*this, e.name);
     if (auto* control = dynamic_cast<Control*>(c)) {
-      std::string parentName = propOf(e, "parent");
+      std::string parentName = e.prop("parent");
       Control* parent = this;
       if (!parentName.empty()) {
         parent = dynamic_cast<Control*>(find(parentName));

@@ -213,6 +213,32 @@ TEST_F(ViewerTest, EachInstanceShowsItsTopicWithItsChooser) {
   }
 }
 
+// The chooser as a drop-down list: a click on the label over its face opens
+// it, the pointer lights an item, the first Esc closes only the list and the
+// second leaves the screen; the face ends where the panel over it ends.
+TEST_F(ViewerTest, TheChooserOpensFromItsFaceAndEscClosesTheListBeforeTheScreen) {
+  for (const Instance& v : kInstances) {
+    SCOPED_TRACE(v.cls);
+    d.reset();
+    writeTopics(v, {{text("r0"), text("r0 two")}});
+    SectionViewer* f = openViewer(v, 0, "t");
+    ASSERT_NE(f, nullptr);
+    const tk::Rect face = f->co1->formRect(), panel = f->get<tk::Panel>("Panel1")->formRect();
+    EXPECT_LE(face.bottom(), panel.bottom() + 1) << "no strip of the box below its panel";
+    d->click(f->name(), "L_name");
+    ASSERT_TRUE(f->co1->droppedDown());
+    const tk::Rect r = f->co1->dropRect();
+    d->moveTo(f->clientToScreen({r.left + r.width / 2, r.top + 1 + f->co1->itemHeight() + 4}));
+    EXPECT_EQ(f->co1->hotIndex(), 1);
+    d->key(tk::keys::Escape);
+    EXPECT_FALSE(f->co1->droppedDown());
+    EXPECT_EQ(top(), v.form);
+    d->key(tk::keys::Escape);
+    EXPECT_EQ(d->form(v.form), nullptr);
+    EXPECT_EQ(d->boxes(), std::vector<std::string>{});
+  }
+}
+
 TEST_F(ViewerTest, AHeldArrowRepeatsAndTheBackHotspotLeaves) {
   const Instance& v = kInstances[0];
   writeTopics(v, {{text(lines("line", 30))}});

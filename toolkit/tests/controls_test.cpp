@@ -147,6 +147,70 @@ TEST_F(Fixture, ComboBoxChoosingFiresChangeAndClickWhileTextAssignmentDoesNot) {
   EXPECT_EQ(seen.back(), "click 2");
 }
 
+// The combo box as a drop-down list of the platform: its face is as high as
+// an item, a press anywhere on it opens the list, the open list lights the
+// item under the pointer and moves its light with the keys, and the keys it
+// takes while open reach neither the box's handlers nor the form.
+TEST_F(Fixture, ComboBoxListOpensFromItsFaceFollowsThePointerAndTakesItsKeys) {
+  ComboBox* cb = nullptr;
+  std::vector<std::string> seen;
+  d.run([&] {
+    cb = f->create<ComboBox>("cb");
+    cb->setParent(f);
+    cb->setBounds({100, 100, 150, 30});
+    cb->setItemHeight(22);
+    for (const char* s : {"one", "two", "three", "four"}) cb->add(s);
+    cb->setItemIndex(0);
+    cb->onChange = [&](Component*) { seen.push_back("change " + cb->text()); };
+    cb->onKeyDown = [&](Component*, int& key, ShiftState) { seen.push_back("key " + std::to_string(key)); };
+    cb->onKeyPress = [&](Component*, int& key) { seen.push_back("char " + std::to_string(key)); };
+    f->onKeyDown = [&](Component*, int& key, ShiftState) { seen.push_back("form key " + std::to_string(key)); };
+    f->focusFirst();
+  });
+  EXPECT_EQ(cb->height(), 22 + 2 * ComboBox::kBorder) << "no strip of the face below its item";
+  // A press on the text side of the face, far from the button.
+  d.click(cb->clientToScreen({cb->width() - 10, cb->height() / 2}));
+  ASSERT_TRUE(cb->droppedDown());
+  EXPECT_EQ(cb->hotIndex(), 0);
+  Rect r = cb->dropRect();
+  auto rowPoint = [&](int i) { return f->clientToScreen({r.left + 30, r.top + 1 + i * 22 + 11}); };
+  d.moveTo(rowPoint(2));
+  EXPECT_EQ(cb->hotIndex(), 2);
+  EXPECT_EQ(d.frame().colorAt(rowPoint(2).x, rowPoint(2).y - 8), colors::highlight);
+  EXPECT_EQ(d.frame().colorAt(rowPoint(0).x, rowPoint(0).y - 8), cb->color());
+  d.key(keys::Down);
+  EXPECT_EQ(cb->hotIndex(), 3);
+  d.key(keys::Up);
+  EXPECT_EQ(cb->hotIndex(), 2);
+  EXPECT_EQ(cb->itemIndex(), 0) << "moving the light chooses nothing";
+  // Esc closes the list only.
+  d.key(keys::Escape);
+  EXPECT_FALSE(cb->droppedDown());
+  EXPECT_EQ(cb->itemIndex(), 0);
+  EXPECT_TRUE(seen.empty()) << seen.front();
+  // With the list closed, Esc is the box's again.
+  d.key(keys::Escape);
+  EXPECT_EQ(seen, (std::vector<std::string>{"key 27", "char 27"}));
+  seen.clear();
+  // Return chooses the lit item; a press on the face closes an open list.
+  d.click(cb->clientToScreen({cb->width() / 2, cb->height() / 2}));
+  d.moveTo(rowPoint(1));
+  d.key(keys::Return);
+  EXPECT_FALSE(cb->droppedDown());
+  EXPECT_EQ(cb->itemIndex(), 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"change two"}));
+  d.click(cb->clientToScreen({cb->width() / 2, cb->height() / 2}));
+  EXPECT_TRUE(cb->droppedDown());
+  d.click(cb->clientToScreen({cb->width() / 2, cb->height() / 2}));
+  EXPECT_FALSE(cb->droppedDown());
+  // A press elsewhere closes it and chooses nothing.
+  d.click(cb->clientToScreen({cb->width() / 2, cb->height() / 2}));
+  d.click({600, 20});
+  EXPECT_FALSE(cb->droppedDown());
+  EXPECT_EQ(cb->itemIndex(), 1);
+  EXPECT_EQ(d.frame().colorAt(rowPoint(2).x, rowPoint(2).y), f->color()) << "the list is gone from the form";
+}
+
 TEST_F(Fixture, MemoTypingChangesOnlyTheEditableBufferWithWhatHandlersLeave) {
   Memo *shown = nullptr, *buffer = nullptr;
   int changes = 0;

@@ -8,6 +8,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
+#include "toolkit/text.h"
 
 using namespace tk;
 namespace fs = std::filesystem;
@@ -105,6 +106,58 @@ TEST(FormDescription, AHandlerTheScreenDoesNotOfferIsAnError) {
   });
   EXPECT_NE(error.find("NoSuchHandler"), std::string::npos) << error;
   EXPECT_NE(error.find(":2"), std::string::npos) << error;
+}
+
+// What a kind does not take is an error naming the line, never read and left
+// unused.
+TEST(FormDescription, APropertyOrEventTheKindDoesNotTakeIsAnError) {
+  struct Case { const char* line; const char* error; };
+  const Case cases[] = {
+      {"label l1 picture=a.bmp", "label has no property picture"},
+      {"media med1 autorewind", "media has no property autorewind"},
+      {"timer t1 left=3", "timer has no property left"},
+      {"image i1 caption=x", "image has no property caption"},
+      {"memo m1 OnDrawItem=Timer1Timer", "memo has no event OnDrawItem"},
+      {"panel p1 bevel=round", "bad bevel 'round'"},
+      {"label l1 width=wide", "'wide' is not a number"},
+      {"gauge g1", "unknown kind gauge"},
+  };
+  for (const Case& c : cases) {
+    TempRes res;
+    res.form("TDescribed", std::string("form TDescribed\n") + c.line + "\n");
+    setResourceRoot(res.dir.string());
+    TestDriver d;
+    std::string error;
+    d.run([&] {
+      try {
+        Described f;
+      } catch (const Error& e) {
+        error = e.what();
+      }
+    });
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
+    EXPECT_NE(error.find(":2:"), std::string::npos) << error;
+  }
+}
+
+// A label with word wrap breaks its caption at its width, and with autosize
+// grows only in height.
+TEST(FormDescription, ALabelWithWordWrapBreaksItsCaptionAtItsWidth) {
+  TempRes res;
+  res.form("TDescribed", "form TDescribed\n"
+                         "label wrapped left=0 top=0 width=60 height=20 wordwrap autosize caption=\"aaa bbb ccc ddd\"\n"
+                         "label plain left=0 top=100 width=60 height=20 caption=\"aaa bbb ccc ddd\"\n");
+  setResourceRoot(res.dir.string());
+  TestDriver d;
+  Described* f = nullptr;
+  d.run([&] { app().createForm(f); });
+  auto* wrapped = f->get<Label>("wrapped");
+  auto* plain = f->get<Label>("plain");
+  EXPECT_TRUE(wrapped->wordWrap());
+  EXPECT_GT(wrapped->lines().size(), 1u);
+  EXPECT_EQ(wrapped->width(), 60);
+  EXPECT_EQ(wrapped->height(), int(wrapped->lines().size()) * TextEngine::instance().lineHeight(wrapped->font));
+  EXPECT_EQ(plain->lines(), std::vector<std::string>{"aaa bbb ccc ddd"});
 }
 
 }  // namespace
