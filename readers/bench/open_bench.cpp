@@ -15,7 +15,7 @@
 #include <string>
 
 #include "readers/index_file.h"
-#include "readers/tests/temp_dir.h"
+#include "testing/content_folder.h"
 #include "readers/text_source.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 struct Content {
-  readers::testing::TempDir synthetic;
+  testkit::ContentFolder synthetic{"readers-bench"};
   std::string dir;
   std::string res;
 
@@ -44,16 +44,16 @@ struct Content {
     }
     // 1001 titles of 24 bytes; 1001 topics of 1.5 KB, one of 12 KB.
     std::string idx, titles, topics, sections, text;
-    using readers::testing::f8;
+    using testkit::field;
     for (int i = 0; i < 1001; ++i) {
       std::string t = "title " + std::to_string(i) + std::string(18, 'a');
-      idx += f8(i + 1) + f8(int(titles.size())) + f8(int(t.size()));
+      idx += field(i + 1) + field(int(titles.size())) + field(int(t.size()));
       titles += t;
       const int lines = i == 500 ? 240 : 30;
       std::string body;
       for (int l = 0; l < lines; ++l) body += "line of the article text " + std::to_string(l) + "\r\n";
-      topics += f8(int(text.size())) + f8(int(body.size()));
-      sections += f8(1) + f8(int(body.size()) - 1) + f8(0) + f8(0) + f8(0) + f8(0) + f8(0) + f8(0);
+      topics += field(int(text.size())) + field(int(body.size()));
+      sections += field(1) + field(int(body.size()) - 1) + field(0) + field(0) + field(0) + field(0) + field(0) + field(0);
       text += body;
     }
     synthetic.write("data\\1veram12", idx);
@@ -61,7 +61,7 @@ struct Content {
     synthetic.write("data\\1veram17", topics);
     synthetic.write("data\\1veram18", sections);
     synthetic.write("data\\veram19", text);
-    dir = synthetic.path();
+    dir = synthetic.dir();
     res = READERS_TEST_RES;
   }
 };

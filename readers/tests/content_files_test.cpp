@@ -7,16 +7,13 @@
 #include <variant>
 
 #include "readers/index_file.h"
-#include "readers/tests/temp_dir.h"
+#include "testing/content_folder.h"
 #include "readers/text_source.h"
 #include "toolkit/errors.h"
 
 namespace readers {
 namespace {
 
-using testing::f8;
-using testing::InDir;
-using testing::TempDir;
 
 std::string repeat(std::string_view s, int n) {
   std::string out;
@@ -43,7 +40,7 @@ struct CountCase {
 };
 
 TEST(IndexFileTest, RecordCountFollowsTheTextLength) {
-  const std::string rec24 = f8(1) + f8(2) + f8(3);
+  const std::string rec24 = testkit::field(1) + testkit::field(2) + testkit::field(3);
   const CountCase cases[] = {
       {"empty file", "", 24, 0},
       {"three records, no line break", repeat(rec24, 3), 24, 3},
@@ -53,10 +50,10 @@ TEST(IndexFileTest, RecordCountFollowsTheTextLength) {
       {"a zero byte ends the data", rec24 + std::string("\0", 1) + rec24, 24, 1},
       {"a line break inside joins the lines with CR LF", rec24 + "\n" + rec24, 24, 2},
       {"a lone line break is one empty line", "\r\n", 8, 0},
-      {"number list", f8(4) + f8(5) + f8(6), 8, 3},
+      {"number list", testkit::field(4) + testkit::field(5) + testkit::field(6), 8, 3},
   };
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
   for (const CountCase& c : cases) {
     dir.write("data\\idx", c.bytes);
     IndexFile f("data\\idx", c.width);
@@ -98,11 +95,11 @@ TEST(IndexFileTest, FieldsConvertAsDecimalIntegers) {
       {"    +- 1", std::string("'    +- 1' is not a valid integer value")},
       {"       -", std::string("'       -' is not a valid integer value")},
   };
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
   for (const FieldCase& c : cases) {
     // The field under test is field 2 of record 1, between good fields.
-    dir.write("data\\idx", f8(1) + f8(2) + f8(3) + f8(4) + c.field + f8(6) + "\r\n");
+    dir.write("data\\idx", testkit::field(1) + testkit::field(2) + testkit::field(3) + testkit::field(4) + c.field + testkit::field(6) + "\r\n");
     IndexFile f("data\\idx", 24);
     ASSERT_EQ(f.count(), 2);
     EXPECT_EQ(f.field(1, 1), 4);
@@ -116,9 +113,9 @@ TEST(IndexFileTest, FieldsConvertAsDecimalIntegers) {
 }
 
 TEST(IndexFileTest, FieldsAtOrPastTheEndFailWithTheCharactersTaken) {
-  TempDir dir;
-  InDir in(dir.path());
-  const std::string rec = f8(10) + f8(20) + f8(30);
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
+  const std::string rec = testkit::field(10) + testkit::field(20) + testkit::field(30);
   dir.write("data\\closed", repeat(rec, 3) + "\r\n");
   dir.write("data\\open", repeat(rec, 3));
   dir.write("data\\empty", "");
@@ -143,10 +140,10 @@ TEST(IndexFileTest, FieldsAtOrPastTheEndFailWithTheCharactersTaken) {
 }
 
 TEST(IndexFileTest, NumberListsAndRangeTables) {
-  TempDir dir;
-  InDir in(dir.path());
-  dir.write("data\\numbers", f8(100) + f8(101) + f8(102) + f8(103) + f8(104) + f8(105) + f8(106));
-  dir.write("data\\ranges", f8(5) + f8(4) + f8(5) + f8(5) + f8(1) + f8(3));
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
+  dir.write("data\\numbers", testkit::field(100) + testkit::field(101) + testkit::field(102) + testkit::field(103) + testkit::field(104) + testkit::field(105) + testkit::field(106));
+  dir.write("data\\ranges", testkit::field(5) + testkit::field(4) + testkit::field(5) + testkit::field(5) + testkit::field(1) + testkit::field(3));
   IndexFile numbers("data\\numbers", 8);
   IndexFile ranges("data\\ranges", 16);
   EXPECT_EQ(numbers.number(0), 100);
@@ -158,8 +155,8 @@ TEST(IndexFileTest, NumberListsAndRangeTables) {
 }
 
 TEST(IndexFileTest, MissingFileRaisesTheFileError) {
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
   IndexFile f;
   EXPECT_EQ(errorOf([&] { f.load("data\\1veram12", 24); }),
             "Cannot open file \"data\\1veram12\". The system cannot find the file specified.");
@@ -176,8 +173,8 @@ struct ReadCase {
 };
 
 TEST(TextSourceTest, ReadsByteRangesUpToAZeroByte) {
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
   // 20 bytes: a zero byte at offset 3 and one at 15.
   const std::string bytes = std::string("ABC\0EFGHIJKLMNO\0QRST", 20);
   dir.write("data\\text", bytes);
@@ -200,8 +197,8 @@ TEST(TextSourceTest, ReadsByteRangesUpToAZeroByte) {
 }
 
 TEST(TextSourceTest, BytesAreKeptExactly) {
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
   std::string all;
   for (int b = 1; b < 256; ++b) all += char(b);
   dir.write("data\\bytes", all);
@@ -211,8 +208,8 @@ TEST(TextSourceTest, BytesAreKeptExactly) {
 }
 
 TEST(TextSourceTest, AFileThatDidNotOpenReadsAsEmpty) {
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir("readers");
+  auto in = dir.enter();
   TextSource src("data\\veram19");
   EXPECT_FALSE(src.isOpen());
   EXPECT_EQ(src.read(0, 10), "");

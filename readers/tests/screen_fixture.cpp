@@ -1,6 +1,7 @@
 #include "readers/tests/screen_fixture.h"
 
 #include "shell/screens.h"
+#include "testing/bitmaps.h"
 #include "shell/un1.h"
 #include "toolkit/application.h"
 #include "toolkit/bitmap.h"
@@ -38,11 +39,11 @@ void ScreenTest::writeList(const std::string& index, const std::string& titles, 
     text += e.title;
     for (char f : layout) {
       switch (f) {
-        case 'o': idx += f8(offset); break;
-        case 'l': idx += f8(int(e.title.size())); break;
-        case 'k': idx += f8(e.key); break;
-        case 'c': idx += f8(e.category); break;
-        default: idx += f8(0); break;
+        case 'o': idx += testkit::field(offset); break;
+        case 'l': idx += testkit::field(int(e.title.size())); break;
+        case 'k': idx += testkit::field(e.key); break;
+        case 'c': idx += testkit::field(e.category); break;
+        default: idx += testkit::field(0); break;
       }
     }
   }
@@ -59,13 +60,13 @@ void ScreenTest::writeViewer(const std::string& topicIndex, const std::string& s
     for (int k = 0; k < sections; ++k) {
       const std::optional<std::string>& s = k < int(t.size()) ? t[size_t(k)] : std::nullopt;
       if (!s) {
-        pairs += f8(0) + f8(0);
+        pairs += testkit::field(0) + testkit::field(0);
         continue;
       }
-      pairs += f8(int(topic.size())) + f8(int(s->size()));
+      pairs += testkit::field(int(topic.size())) + testkit::field(int(s->size()));
       topic += *s + "\r\n";
     }
-    tidx += f8(int(text.size())) + f8(int(topic.size()));
+    tidx += testkit::field(int(text.size())) + testkit::field(int(topic.size()));
     sidx += pairs;
     text += topic;
   }
@@ -75,39 +76,11 @@ void ScreenTest::writeViewer(const std::string& topicIndex, const std::string& s
 }
 
 void ScreenTest::writeSearchPictures() {
-  tk::Bitmap b(64, 64, tk::colors::blue);
-  std::filesystem::create_directories(std::filesystem::path(content_.path()) / "data1");
-  // A 24-bit bitmap file.
-  auto bmp = [](const tk::Bitmap& bm) {
-    const int w = bm.width(), h = bm.height(), row = (w * 3 + 3) & ~3;
-    std::string out(54 + size_t(row) * h, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-      for (int i = 0; i < 4; ++i) out[at + size_t(i)] = char((v >> (8 * i)) & 255);
-    };
-    out[0] = 'B';
-    out[1] = 'M';
-    put32(2, uint32_t(out.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(w));
-    put32(22, uint32_t(h));
-    out[26] = 1;
-    out[28] = 24;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        tk::Color c = bm.colorAt(x, h - 1 - y);
-        size_t at = 54 + size_t(y) * row + size_t(x) * 3;
-        out[at] = char(c.b);
-        out[at + 1] = char(c.g);
-        out[at + 2] = char(c.r);
-      }
-    return out;
-  };
-  content_.write("data1\\veramb1.bmp", bmp(b));
-  content_.write("data1\\veramb2.bmp", bmp(tk::Bitmap(64, 64, tk::colors::red)));
+  content_.write("data1\\veramb1.bmp", testkit::bmpBytes(tk::Bitmap(64, 64, tk::colors::blue)));
+  content_.write("data1\\veramb2.bmp", testkit::bmpBytes(tk::Bitmap(64, 64, tk::colors::red)));
 }
 
-void ScreenTest::startDriver() { d = std::make_unique<tk::TestDriver>(content_.path()); }
+void ScreenTest::startDriver() { d = std::make_unique<tk::TestDriver>(content_.dir()); }
 
 void ScreenTest::open(const std::string& cls) {
   if (!d) startDriver();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "readers/tests/temp_dir.h"
+#include "testing/content_folder.h"
 #include "toolkit/driver.h"
 
 namespace readers::testing {
@@ -33,7 +33,7 @@ class ScreenTest : public ::testing::Test {
   ScreenTest();
   ~ScreenTest() override;
 
-  const TempDir& content() const { return content_; }
+  testkit::ContentFolder& content() { return content_; }
   // A title index of the given layout ('o' offset, 'l' length, 'k' key,
   // 'c' category; one letter per field) and its titles file.
   void writeList(const std::string& index, const std::string& titles, const std::string& layout,
@@ -53,7 +53,7 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<tk::TestDriver> d;
 
  private:
-  TempDir content_;
+  testkit::ContentFolder content_{"readers"};
 };
 
 }  // namespace readers::testing

@@ -457,8 +457,8 @@ TEST_F(TitleListTest, MissingOrGarbledFilesShowTheErrorAndTheScreenStays) {
 
   // A field that is not a number: the titles before it are listed.
   std::string idx;
-  for (int i = 0; i < 3; ++i) idx += testing::f8(i + 1) + testing::f8(i * 4) + testing::f8(4);
-  idx += testing::f8(4) + "    x   " + testing::f8(4);
+  for (int i = 0; i < 3; ++i) idx += testkit::field(i + 1) + testkit::field(i * 4) + testkit::field(4);
+  idx += testkit::field(4) + "    x   " + testkit::field(4);
   content().write("data\\1veram12", idx);
   content().write("data\\veram11", "ab01ab02ab03ab04");
   f = open12(1);

@@ -20,7 +20,6 @@
 namespace readers {
 namespace {
 
-using testing::f8;
 using testing::lines;
 using testing::ScreenTest;
 
@@ -72,16 +71,16 @@ class ViewerTest : public ScreenTest {
       for (int k = 0; k < v.sections; ++k) {
         const Sec s = k < int(secs.size()) ? secs[size_t(k)] : none;
         switch (s.kind) {
-          case Sec::None: pairs += f8(0) + f8(0); break;
-          case Sec::Past: pairs += f8(5000) + f8(20); break;
-          case Sec::ZeroStart: pairs += f8(0) + f8(4); break;
+          case Sec::None: pairs += testkit::field(0) + testkit::field(0); break;
+          case Sec::Past: pairs += testkit::field(5000) + testkit::field(20); break;
+          case Sec::ZeroStart: pairs += testkit::field(0) + testkit::field(4); break;
           case Sec::Text:
-            pairs += f8(int(topic.size())) + f8(int(s.text.size()));
+            pairs += testkit::field(int(topic.size())) + testkit::field(int(s.text.size()));
             topic += s.text + "\r\n";
             break;
         }
       }
-      tidx += f8(int(all.size())) + f8(int(topic.size()));
+      tidx += testkit::field(int(all.size())) + testkit::field(int(topic.size()));
       sidx += pairs;
       all += topic;
     }
@@ -307,7 +306,7 @@ TEST_F(ViewerTest, Tfrm03ShowsTheRecordBeforeItsKey) {
   const Instance& v = kInstances[3];
   writeTopics(v, {{text("first")}, {text("second")}});
   un1::SelectedRecord = 1;
-  d = std::make_unique<tk::TestDriver>(content().path());
+  d = std::make_unique<tk::TestDriver>(content().dir());
   SectionViewer* f = openViewer(v, 0, "t");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->shownMemo->text(), "first");

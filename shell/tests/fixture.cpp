@@ -1,6 +1,5 @@
 #include "shell/tests/fixture.h"
 
-#include <atomic>
 #include <fstream>
 
 #include "shell/menus/Kova1.h"
@@ -10,69 +9,7 @@
 
 namespace shelltest {
 
-namespace {
-std::atomic<int> counter{0};
-
-void put16(std::string& s, uint32_t v) { s += char(v & 255), s += char((v >> 8) & 255); }
-void put32(std::string& s, uint32_t v) { put16(s, v & 0xFFFF), put16(s, v >> 16); }
-}  // namespace
-
-TempDir::TempDir(const std::string& tag) {
-  path_ = fs::temp_directory_path() /
-          ("shell-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(path_);
-  fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
-tk::Bitmap positionPicture(int width, int height) {
-  tk::Bitmap b(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) b.setPixel(x, y, {uint8_t(x & 255), uint8_t(x >> 8), uint8_t(y & 255)});
-  return b;
-}
-
-tk::Color cellColor(int i) { return {uint8_t(40 + (i % 200)), uint8_t(i / 200 * 60 + 30), 77}; }
-
-tk::Bitmap cellSheet(int cells, int cellWidth, int height) {
-  tk::Bitmap b(cells * cellWidth, height);
-  for (int i = 0; i < cells; ++i) b.fill({i * cellWidth, 0, cellWidth, height}, cellColor(i));
-  return b;
-}
-
-void writeBmp(const fs::path& file, const tk::Bitmap& bmp) {
-  const int w = bmp.width(), h = bmp.height();
-  const int stride = (w * 3 + 3) / 4 * 4;
-  std::string s = "BM";
-  put32(s, uint32_t(54 + stride * h));
-  put32(s, 0);
-  put32(s, 54);
-  put32(s, 40);
-  put32(s, uint32_t(w));
-  put32(s, uint32_t(h));
-  put16(s, 1);
-  put16(s, 24);
-  put32(s, 0);
-  put32(s, uint32_t(stride * h));
-  put32(s, 2835);
-  put32(s, 2835);
-  put32(s, 0);
-  put32(s, 0);
-  for (int y = h - 1; y >= 0; --y) {
-    std::string row;
-    for (int x = 0; x < w; ++x) {
-      tk::Color c = bmp.colorAt(x, y);
-      row += char(c.b), row += char(c.g), row += char(c.r);
-    }
-    row.resize(size_t(stride), '\0');
-    s += row;
-  }
-  writeFile(file, s);
-}
+void writeBmp(const fs::path& file, const tk::Bitmap& bmp) { writeFile(file, testkit::bmpBytes(bmp)); }
 
 void writeFile(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
@@ -100,7 +37,7 @@ ShellTest::~ShellTest() {
 }
 
 void ShellTest::prepare(const Content& c) {
-  const fs::path dir = content_.path();
+  const fs::path dir = content_.dir();
   fs::create_directories(dir / "data");
   fs::create_directories(dir / "data1");
   if (c.titles) writeFile(dir / "data" / "veram002", numberedLines(101));
@@ -112,20 +49,20 @@ void ShellTest::prepare(const Content& c) {
     writeBmp(dir / "data1" / "veram001.bmp", hovered);
     writeBmp(dir / "data1" / "veram002.bmp", normal);
   }
-  fs::create_directory_symlink(fs::path(SHELL_TEST_RES) / "forms", res_.path() / "forms");
-  tk::setResourceRoot(res_.path().string());
+  fs::create_directory_symlink(fs::path(SHELL_TEST_RES) / "forms", fs::path(res_.dir()) / "forms");
+  tk::setResourceRoot(fs::path(res_.dir()).string());
 }
 
 void ShellTest::addArt(const std::string& formClass, const std::string& picture, const tk::Bitmap& bmp) {
-  writeBmp(res_.path() / "art" / formClass / picture, bmp);
+  writeBmp(fs::path(res_.dir()) / "art" / formClass / picture, bmp);
 }
 
 void ShellTest::addCursor(int number) {
-  writeBmp(res_.path() / "cursors" / (std::to_string(number) + ".bmp"), tk::Bitmap(32, 32, tk::colors::fuchsia));
+  writeBmp(fs::path(res_.dir()) / "cursors" / (std::to_string(number) + ".bmp"), tk::Bitmap(32, 32, tk::colors::fuchsia));
 }
 
 void ShellTest::start() {
-  d = std::make_unique<tk::TestDriver>(content_.path().string());
+  d = std::make_unique<tk::TestDriver>(content_.dir());
   d->start(tulmaMain);
 }
 

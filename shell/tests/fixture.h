@@ -12,30 +12,18 @@
 #include <vector>
 
 #include "shell/main.h"
+#include "testing/bitmaps.h"
+#include "testing/content_folder.h"
 #include "toolkit/driver.h"
 
 namespace shelltest {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempDir {
- public:
-  explicit TempDir(const std::string& tag);
-  ~TempDir();
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-// A picture whose every pixel says where it is: red and green carry x,
-// blue carries y (both modulo 256), so that a copied rectangle can be told
-// by any one of its pixels.
-tk::Bitmap positionPicture(int width, int height);
-// A picture of `cells` equal cells side by side, cell i filled with cellColor(i).
-tk::Bitmap cellSheet(int cells, int cellWidth, int height);
-tk::Color cellColor(int i);
+// The test-support library's pictures (testing/bitmaps.h).
+using testkit::cellColor;
+using testkit::cellSheet;
+using testkit::positionPicture;
 void writeBmp(const fs::path& file, const tk::Bitmap& bmp);
 void writeFile(const fs::path& file, const std::string& bytes);
 // n lines "line 1" .. "line n", each ended by CR LF.
@@ -58,7 +46,7 @@ class ShellTest : public ::testing::Test {
 
   // Builds the content folder and the resource folder; call before start().
   void prepare(const Content& c = {});
-  fs::path contentDir() const { return content_.path(); }
+  fs::path contentDir() const { return content_.dir(); }
   // Artwork for a form's stored picture, in this test's resource folder.
   void addArt(const std::string& formClass, const std::string& picture, const tk::Bitmap& bmp);
   // A stored cursor of the given number.
@@ -80,8 +68,8 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<tk::TestDriver> d;
 
  private:
-  TempDir content_{"content"};
-  TempDir res_{"res"};
+  testkit::ContentFolder content_{"shell-content"};
+  testkit::ContentFolder res_{"shell-res"};
 };
 
 }  // namespace shelltest

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/content_folder.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
@@ -379,7 +380,8 @@ TEST(Desktop, CentringAndTheRingConversionOnALargeDesktop) {
 
 TEST(Files, BackslashNamesAndOtherCaseResolve) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("tk_files_" + std::to_string(::getpid()));
+  testkit::ContentFolder folder("tk-files");
+  fs::path dir = folder.dir();
   fs::create_directories(dir / "DATA1" / "Sub");
   std::ofstream(dir / "DATA1" / "Sub" / "Veram001.BMP") << "x";
   std::ofstream(dir / "DATA1" / "exact") << "y";
@@ -397,12 +399,12 @@ TEST(Files, BackslashNamesAndOtherCaseResolve) {
   RawFile none(base + "missing");
   EXPECT_FALSE(none.isOpen());
   EXPECT_EQ(none.read(0, 10), "");
-  fs::remove_all(dir);
 }
 
 TEST(Files, LineReaderErrorsAndEndOfFileMark) {
   namespace fs = std::filesystem;
-  fs::path p = fs::temp_directory_path() / ("tk_lines_" + std::to_string(::getpid()));
+  testkit::ContentFolder folder("tk-lines");
+  fs::path p = fs::path(folder.dir()) / "lines";
   std::ofstream(p, std::ios::binary) << "one\r\ntwo\nthree\x1aignored";
   LineReader r(p.string());
   std::vector<std::string> lines;

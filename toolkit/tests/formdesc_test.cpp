@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/content_folder.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
@@ -15,11 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A resource folder of stored descriptions.
 struct TempRes {
-  fs::path dir = fs::temp_directory_path() / ("tk_res_" + std::to_string(::getpid()));
-  TempRes() { fs::create_directories(dir / "forms"); }
-  ~TempRes() { fs::remove_all(dir); }
-  void form(const std::string& cls, const std::string& text) { std::ofstream(dir / "forms" / (cls + ".form")) << text; }
+  testkit::ContentFolder folder{"tk-res"};
+  fs::path dir = folder.dir();
+  void form(const std::string& cls, const std::string& text) { folder.write("forms\\" + cls + ".form", text); }
 };
 
 struct Described : Form {

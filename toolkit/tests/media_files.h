@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "testing/content_folder.h"
+
 namespace tk::testmedia {
 
 inline const std::filesystem::path& folder() {
@@ -64,17 +66,8 @@ inline std::string avi(const std::string& name, const std::string& vcodec, const
 
 // A folder of this process's own, removed at exit.
 inline const std::filesystem::path& scratch() {
-  static std::filesystem::path dir = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tk-media-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    static std::filesystem::path removeAtExit;
-    removeAtExit = tmpl;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(removeAtExit, ec);
-    });
-    return removeAtExit;
-  }();
+  static testkit::ContentFolder folder("tk-media");
+  static const std::filesystem::path dir = folder.dir();
   return dir;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/content_folder.h"
 #include "toolkit/errors.h"
 #include "toolkit/picture.h"
 
@@ -128,14 +129,15 @@ std::string writeBmp(const BmpKind& k) {
 class Pictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("tk_picture_test_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
+    folder_ = std::make_unique<testkit::ContentFolder>("tk-pictures");
+    dir_ = folder_->dir();
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() { folder_.reset(); }
   static std::string path(const std::string& name) { return (dir_ / name).string(); }
   static void write(const std::string& name, const std::string& bytes) {
     std::ofstream(path(name), std::ios::binary) << bytes;
   }
+  static inline std::unique_ptr<testkit::ContentFolder> folder_;
   static inline fs::path dir_;
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/content_folder.h"
 #include "toolkit/strings.h"
 #include "toolkit/text.h"
 
@@ -54,12 +55,12 @@ using tk::TextEngine;
 class FontFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("tk_text_test_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
+    folder_ = std::make_unique<testkit::ContentFolder>("tk-fonts");
+    dir_ = folder_->dir();
     std::string cmd = "/usr/bin/python3 " TK_TEST_FIXTURES "/make_symbol_font.py " + dir_.string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() { folder_.reset(); }
   void TearDown() override {
     auto& e = TextEngine::instance();
     while (e.removeFontFile(regular())) {
@@ -79,6 +80,7 @@ class FontFiles : public ::testing::Test {
     f.color = tk::colors::black;
     return f;
   }
+  static inline std::unique_ptr<testkit::ContentFolder> folder_;
   static inline fs::path dir_;
 };
 

@@ -1,4 +1,5 @@
-#include "content/fixture.h"
+// The test-support library's content folders.
+#include "testing/content_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,10 @@
 #include <stdexcept>
 
 namespace fs = std::filesystem;
-using content::Fixture;
-using content::LineEnd;
+using Fixture = testkit::ContentFolder;
+using testkit::LineEnd;
 
-TEST(Fixture, MakesAndRemovesItsDirectory) {
+TEST(ContentFolder, MakesAndRemovesItsDirectory) {
   std::string dir;
   {
     Fixture fx;
@@ -20,7 +21,7 @@ TEST(Fixture, MakesAndRemovesItsDirectory) {
   EXPECT_FALSE(fs::exists(dir));
 }
 
-TEST(Fixture, IndexFilesHoldRightAlignedFieldsInOneLine) {
+TEST(ContentFolder, IndexFilesHoldRightAlignedFieldsInOneLine) {
   Fixture fx;
   fx.indexFile("data\\1veram17", {{0, 12}, {-1, 12345678}});
   EXPECT_EQ(fx.read("data\\1veram17"), "       0      12      -112345678\r\n");
@@ -32,7 +33,7 @@ TEST(Fixture, IndexFilesHoldRightAlignedFieldsInOneLine) {
   EXPECT_THROW(fx.indexFile("data\\x", {{-1234567}, {-12345678}}), std::invalid_argument);
 }
 
-TEST(Fixture, LineAndTextFiles) {
+TEST(ContentFolder, LineAndTextFiles) {
   Fixture fx;
   fx.lineFile("data\\veram002", {"a", "", "bc"});
   EXPECT_EQ(fx.read("data\\veram002"), "a\r\n\r\nbc\r\n");
@@ -45,7 +46,7 @@ TEST(Fixture, LineAndTextFiles) {
   EXPECT_EQ(fx.read("data\\veram11"), std::string("\xA1\xA2x\0y", 5));
 }
 
-TEST(Fixture, SpoilsFiles) {
+TEST(ContentFolder, SpoilsFiles) {
   Fixture fx;
   fx.indexFile("data\\1veram17", {{1, 2}, {3, 4}});
   fx.setField("data\\1veram17", 16, 1, 2, "  12ab  ");
@@ -60,7 +61,7 @@ TEST(Fixture, SpoilsFiles) {
   EXPECT_FALSE(fx.exists("data\\1veram17"));
 }
 
-TEST(Fixture, CopiesTheGeneratedContentByName) {
+TEST(ContentFolder, CopiesTheGeneratedContentByName) {
   Fixture fx;
   fx.copyFonts();
   fx.copyDemo("data\\veram002");
@@ -72,7 +73,7 @@ TEST(Fixture, CopiesTheGeneratedContentByName) {
   EXPECT_THROW(fx.copyDemo("data\\no such file"), std::runtime_error);
 }
 
-TEST(Fixture, EntersItsDirectory) {
+TEST(ContentFolder, EntersItsDirectory) {
   Fixture fx;
   fx.textFile("data\\veram11", "abc");
   fs::path before = fs::current_path();

@@ -1,10 +1,11 @@
 #pragma once
-// Content folders for tests: a temporary directory (removed again when the
-// fixture goes) holding exactly the files a test needs, written by their
-// program names ("data\veram002" becomes data/veram002), and the means to
-// spoil them (missing, empty, truncated, garbled).
+// The test-support library's content folders: a temporary directory of its
+// own (removed again when the folder goes) holding exactly the files a test
+// needs, written by their program names ("data\veram002" becomes
+// data/veram002), and the means to spoil them (missing, empty, truncated,
+// garbled). Every test that needs files on disk makes them here.
 //
-//   content::Fixture fx;
+//   testkit::ContentFolder fx;
 //   fx.lineFile("data\\veram002", {"\xA6\x42", "\xB3"});
 //   fx.indexFile("data\\1veram17", {{0, 12}, {12, 30}});
 //   fx.copyFonts();
@@ -17,16 +18,22 @@
 #include <utility>
 #include <vector>
 
-namespace content {
+namespace testkit {
 
 enum class LineEnd { CrLf, Lf, None };
 
-class Fixture {
+// The 8-character field of an index value, right-aligned with blanks; throws
+// std::invalid_argument for a value that does not fit.
+std::string field(int64_t value);
+
+class ContentFolder {
  public:
-  Fixture();
-  ~Fixture();
-  Fixture(const Fixture&) = delete;
-  Fixture& operator=(const Fixture&) = delete;
+  // A fresh folder under the system's temporary folder; `tag` starts its name.
+  // Throws std::runtime_error when it cannot be made.
+  explicit ContentFolder(const std::string& tag = "tulma");
+  ~ContentFolder();
+  ContentFolder(const ContentFolder&) = delete;
+  ContentFolder& operator=(const ContentFolder&) = delete;
 
   // The temporary directory and the host path of a program file name in it.
   const std::string& dir() const { return dir_; }
@@ -39,8 +46,10 @@ class Fixture {
                  LineEnd end = LineEnd::CrLf);
   // A number list: one field per value.
   void numberList(std::string_view name, const std::vector<int64_t>& values, LineEnd end = LineEnd::CrLf);
-  // The 8-character field of an index value.
-  static std::string field(int64_t value);
+  // A file of the given bytes (folders made as needed).
+  void write(std::string_view name, std::string_view bytes);
+  // An empty folder.
+  void folder(std::string_view name);
 
   // A text file of raw bytes; appendText adds to one and gives the text's
   // (offset, length), for an index record that points at it.
@@ -89,9 +98,7 @@ class Fixture {
   [[nodiscard]] CurrentDirectory enter() const { return CurrentDirectory(dir_); }
 
  private:
-  void write(std::string_view name, std::string_view bytes);
-
   std::string dir_;
 };
 
-}  // namespace content
+}  // namespace testkit

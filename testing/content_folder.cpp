@@ -1,4 +1,5 @@
-#include "content/fixture.h"
+// Content folders for tests.
+#include "testing/content_folder.h"
 
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace content {
+namespace testkit {
 
 namespace {
 
@@ -31,18 +32,18 @@ std::string slurp(const fs::path& p) {
 
 }  // namespace
 
-Fixture::Fixture() {
-  std::string tmpl = (fs::temp_directory_path() / "tulma-content-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary directory");
+ContentFolder::ContentFolder(const std::string& tag) {
+  std::string tmpl = (fs::temp_directory_path() / (tag + "-XXXXXX")).string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary directory " + tmpl);
   dir_ = tmpl;
 }
 
-Fixture::~Fixture() {
+ContentFolder::~ContentFolder() {
   std::error_code ec;
   fs::remove_all(dir_, ec);
 }
 
-std::string Fixture::path(std::string_view name) const {
+std::string ContentFolder::path(std::string_view name) const {
   fs::path p(dir_);
   size_t start = 0;
   while (start <= name.size()) {
@@ -55,7 +56,7 @@ std::string Fixture::path(std::string_view name) const {
   return p.string();
 }
 
-void Fixture::write(std::string_view name, std::string_view bytes) {
+void ContentFolder::write(std::string_view name, std::string_view bytes) {
   fs::path p = path(name);
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -63,35 +64,37 @@ void Fixture::write(std::string_view name, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write " + p.string());
 }
 
-std::string Fixture::field(int64_t value) {
+void ContentFolder::folder(std::string_view name) { fs::create_directories(path(name)); }
+
+std::string field(int64_t value) {
   std::string digits = std::to_string(value);
   if (digits.size() > 8) throw std::invalid_argument("index field does not fit 8 characters: " + digits);
   return std::string(8 - digits.size(), ' ') + digits;
 }
 
-void Fixture::indexFile(std::string_view name, const std::vector<std::vector<int64_t>>& records, LineEnd end) {
+void ContentFolder::indexFile(std::string_view name, const std::vector<std::vector<int64_t>>& records, LineEnd end) {
   std::string line;
   for (const auto& rec : records)
     for (int64_t v : rec) line += field(v);
   write(name, line + lineEnd(end));
 }
 
-void Fixture::numberList(std::string_view name, const std::vector<int64_t>& values, LineEnd end) {
+void ContentFolder::numberList(std::string_view name, const std::vector<int64_t>& values, LineEnd end) {
   std::vector<std::vector<int64_t>> records;
   records.reserve(values.size());
   for (int64_t v : values) records.push_back({v});
   indexFile(name, records, end);
 }
 
-void Fixture::textFile(std::string_view name, std::string_view bytes) { write(name, bytes); }
+void ContentFolder::textFile(std::string_view name, std::string_view bytes) { write(name, bytes); }
 
-std::pair<int64_t, int64_t> Fixture::appendText(std::string_view name, std::string_view bytes) {
+std::pair<int64_t, int64_t> ContentFolder::appendText(std::string_view name, std::string_view bytes) {
   std::string now = exists(name) ? read(name) : std::string();
   write(name, now + std::string(bytes));
   return {int64_t(now.size()), int64_t(bytes.size())};
 }
 
-void Fixture::lineFile(std::string_view name, const std::vector<std::string>& lines, LineEnd end,
+void ContentFolder::lineFile(std::string_view name, const std::vector<std::string>& lines, LineEnd end,
                        bool endLastLine) {
   std::string out;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -101,7 +104,7 @@ void Fixture::lineFile(std::string_view name, const std::vector<std::string>& li
   write(name, out);
 }
 
-const std::string& Fixture::demoDir() {
+const std::string& ContentFolder::demoDir() {
   static const std::string dir = [] {
     if (const char* env = std::getenv("TULMA_DEMO_DIR")) return std::string(env);
 #ifdef TULMA_DEMO_DIR
@@ -113,7 +116,7 @@ const std::string& Fixture::demoDir() {
   return dir;
 }
 
-void Fixture::copyDemo(std::string_view name) {
+void ContentFolder::copyDemo(std::string_view name) {
   fs::path src(demoDir());
   fs::path rel = fs::relative(path(name), dir_);
   src /= rel;
@@ -121,53 +124,53 @@ void Fixture::copyDemo(std::string_view name) {
   write(name, slurp(src));
 }
 
-void Fixture::copyFonts() {
+void ContentFolder::copyFonts() {
   copyDemo("rulo01.ttf");
   copyDemo("rulo01b.ttf");
 }
 
-void Fixture::remove(std::string_view name) {
+void ContentFolder::remove(std::string_view name) {
   std::error_code ec;
   fs::remove(path(name), ec);
 }
 
-void Fixture::empty(std::string_view name) { write(name, ""); }
+void ContentFolder::empty(std::string_view name) { write(name, ""); }
 
-void Fixture::truncate(std::string_view name, size_t keep) {
+void ContentFolder::truncate(std::string_view name, size_t keep) {
   std::string now = read(name);
   if (keep < now.size()) now.resize(keep);
   write(name, now);
 }
 
-void Fixture::garble(std::string_view name, size_t offset, std::string_view bytes) {
+void ContentFolder::garble(std::string_view name, size_t offset, std::string_view bytes) {
   std::string now = read(name);
   if (now.size() < offset + bytes.size()) now.resize(offset + bytes.size(), ' ');
   now.replace(offset, bytes.size(), bytes);
   write(name, now);
 }
 
-void Fixture::setField(std::string_view name, int width, int record, int k, std::string_view eightChars) {
+void ContentFolder::setField(std::string_view name, int width, int record, int k, std::string_view eightChars) {
   if (eightChars.size() != 8) throw std::invalid_argument("an index field is 8 characters");
   garble(name, size_t(record) * size_t(width) + size_t(8 * (k - 1)), eightChars);
 }
 
-bool Fixture::exists(std::string_view name) const { return fs::exists(path(name)); }
+bool ContentFolder::exists(std::string_view name) const { return fs::exists(path(name)); }
 
-std::string Fixture::read(std::string_view name) const { return slurp(path(name)); }
+std::string ContentFolder::read(std::string_view name) const { return slurp(path(name)); }
 
-Fixture::CurrentDirectory::CurrentDirectory(const std::string& dir) : previous_(fs::current_path().string()) {
+ContentFolder::CurrentDirectory::CurrentDirectory(const std::string& dir) : previous_(fs::current_path().string()) {
   fs::current_path(dir);
 }
 
-Fixture::CurrentDirectory::CurrentDirectory(CurrentDirectory&& other) noexcept
+ContentFolder::CurrentDirectory::CurrentDirectory(CurrentDirectory&& other) noexcept
     : previous_(std::move(other.previous_)) {
   other.previous_.clear();
 }
 
-Fixture::CurrentDirectory::~CurrentDirectory() {
+ContentFolder::CurrentDirectory::~CurrentDirectory() {
   if (previous_.empty()) return;
   std::error_code ec;
   fs::current_path(previous_, ec);
 }
 
-}  // namespace content
+}  // namespace testkit
