@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "toolkit/media/audio_out.h"
+#include "toolkit/media/decoding.h"
 #include "toolkit/strings.h"
 
 namespace tk {
@@ -89,6 +90,9 @@ int64_t benchExitAfter() {
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
+    // The media decoder's libraries load while the display opens and the
+    // first screen is built and painted.
+    media::preloadDecoding();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A terminating signal ends the program instead of becoming a close
