@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/application.h"
 
@@ -15,10 +16,12 @@ namespace shell {
 using ScreenOpener = std::function<void()>;
 
 // Returns true, so that a registration can initialise a constant.
-bool registerScreen(const std::string& className, ScreenOpener open);
+bool registerScreen(const std::string& className, ScreenOpener open, bool modal = false);
 // Opens the screen; false when no screen of that class is built in.
 bool openScreen(const std::string& className);
 bool hasScreen(const std::string& className);
+// The classes of every screen built in, by name; modeless ones only unless asked.
+std::vector<std::string> screenClasses(bool withModal = false);
 
 // The modeless opening of a screen: created into its form variable, shown without waiting and painted at once, so that its pictures
 // are drawn before the opener's handler goes on.
@@ -44,8 +47,8 @@ int openModal(T*& var) {
 // application when the screen is freed) and how it is opened by class name.
 //   DECLARE_SCREEN(Tfrm12, frm12);        opened modeless over its opener
 //   DECLARE_MODAL_SCREEN(Tfrm22, frm22);  shown modally, the opener waits
-#define DECLARE_SCREEN(cls, var) DECLARE_SCREEN_OPENED_BY_(cls, var, ::shell::open)
-#define DECLARE_MODAL_SCREEN(cls, var) DECLARE_SCREEN_OPENED_BY_(cls, var, ::shell::openModal)
-#define DECLARE_SCREEN_OPENED_BY_(cls, var, how) \
-  inline cls* var = nullptr;                      \
-  inline const bool cls##_registered_ = ::shell::registerScreen(#cls, [] { how(var); })
+#define DECLARE_SCREEN(cls, var) DECLARE_SCREEN_OPENED_BY_(cls, var, ::shell::open, false)
+#define DECLARE_MODAL_SCREEN(cls, var) DECLARE_SCREEN_OPENED_BY_(cls, var, ::shell::openModal, true)
+#define DECLARE_SCREEN_OPENED_BY_(cls, var, how, modal) \
+  inline cls* var = nullptr;                             \
+  inline const bool cls##_registered_ = ::shell::registerScreen(#cls, [] { how(var); }, modal)

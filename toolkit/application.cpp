@@ -25,15 +25,6 @@ std::string& resRoot() {
   return root;
 }
 
-std::string programDir() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string p(buf, size_t(n));
-  size_t s = p.rfind('/');
-  return s == std::string::npos ? "." : p.substr(0, s);
-}
-
 constexpr uint64_t kDoubleClickMs = 500;
 constexpr int kDoubleClickSlop = 4;
 constexpr uint64_t kHintDelayMs = 500;
@@ -68,6 +59,7 @@ class MessageBox : public Form {
     };
   }
   const std::string& text() const { return text_; }
+  bool plainColour() const override { return false; }
   Rect okRect() const { return {(width() - 75) / 2, height() - 34, 75, 24}; }
   void paint(Painter& p) override {
     Form::paint(p);
@@ -88,7 +80,7 @@ class MessageBox : public Form {
 
 const std::string& resourceRoot() {
   if (resRoot().empty()) {
-    std::string beside = programDir() + "/res";
+    std::string beside = programDirectory() + "/res";
     if (::access((beside + "/forms").c_str(), F_OK) == 0) resRoot() = beside;
 #ifdef TULMA_DEFAULT_RES_DIR
     else resRoot() = TULMA_DEFAULT_RES_DIR;
@@ -126,8 +118,8 @@ void Application::shutdown() {
 
 Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
   Size d = backend_->desktopSize();
-  frame_ = Bitmap(d.width, d.height, colors::black);
-  desktopDirty_ = frame_.bounds();
+  desktop_ = {0, 0, d.width, d.height};
+  desktopDirty_ = desktop_;
   pointer_ = {d.width / 2, d.height / 2};
 }
 
@@ -329,65 +321,119 @@ bool Application::runDueTimers() {
 
 // ------------------------------------------------------------ painting
 
-void Application::invalidateDesktop(const Rect& r) { desktopDirty_ = desktopDirty_.unite(r.intersect(frame_.bounds())); }
+void Application::invalidateDesktop(const Rect& r) { desktopDirty_ = desktopDirty_.unite(r.intersect(desktop_)); }
+
+namespace {
+// Takes hole out of the rectangles in parts (each splits into at most four).
+void subtract(std::vector<Rect>& parts, const Rect& hole) {
+  std::vector<Rect> out;
+  for (const Rect& p : parts) {
+    Rect h = p.intersect(hole);
+    if (h.empty()) {
+      out.push_back(p);
+      continue;
+    }
+    if (h.top > p.top) out.push_back({p.left, p.top, p.width, h.top - p.top});
+    if (h.bottom() < p.bottom()) out.push_back({p.left, h.bottom(), p.width, p.bottom() - h.bottom()});
+    if (h.left > p.left) out.push_back({p.left, h.top, h.left - p.left, h.height});
+    if (h.right() < p.right()) out.push_back({h.right(), h.top, p.right() - h.right(), h.height});
+  }
+  parts = std::move(out);
+}
+}  // namespace
+
+Rect Application::hintRect() const {
+  TextEngine& te = TextEngine::instance();
+  Font hf = uiFont();
+  hf.height = 12;
+  int w = te.textWidthUtf8(hf, hintText_) + 8, h = te.lineHeight(hf) + 4;
+  return {std::min(hintPos_.x, desktop_.width - w), std::min(hintPos_.y, desktop_.height - h), w, h};
+}
+
+void Application::setHint(std::string text) {
+  if (!hintText_.empty()) invalidateDesktop(hintRect());
+  hintText_ = std::move(text);
+  if (!hintText_.empty()) invalidateDesktop(hintRect());
+}
 
 void Application::composeNow() {
-  Rect d = desktopDirty_.intersect(frame_.bounds());
+  Bitmap& frame = backend_->frame();
+  // A new frame (the window's surface made again) is composed whole.
+  if (frame.data() != framePixels_ || frame.bounds() != frameBounds_) {
+    framePixels_ = frame.data();
+    frameBounds_ = frame.bounds();
+    desktopDirty_ = desktop_;
+  }
+  Rect d = desktopDirty_.intersect(frame.bounds());
   desktopDirty_ = {};
   if (d.empty()) return;
   TextEngine& te = TextEngine::instance();
+  auto composed = [](const Form* f) { return f->visible_ && (!f->surface_.empty() || f->plainColour()); };
   // Forms below one that covers the whole area are not seen.
   size_t first = 0;
+  bool covered = false;
   for (size_t i = stack_.size(); i-- > 0;) {
     Form* f = stack_[i];
-    if (f->visible_ && !f->surface_.empty() && f->borderStyle == BorderStyle::None &&
-        f->frameRect().intersect(d) == d) {
+    if (composed(f) && f->borderStyle == BorderStyle::None && f->frameRect().intersect(d) == d) {
       first = i;
+      covered = true;
       break;
     }
   }
-  if (first == 0) frame_.fill(d, colors::black);
+  // Fills what shows of r with c: the parts that no composed form above
+  // `above` covers, so that no pixel is filled and then painted over.
+  auto fillUncovered = [&](Rect r, size_t above, Color c) {
+    std::vector<Rect> parts{r.intersect(d)};
+    for (size_t j = above; j < stack_.size() && !parts.empty(); ++j)
+      if (composed(stack_[j])) subtract(parts, stack_[j]->frameRect());
+    for (const Rect& p : parts) frame.fill(p, c);
+  };
+  if (!covered) fillUncovered(d, 0, colors::black);
   for (size_t i = first; i < stack_.size(); ++i) {
     Form* f = stack_[i];
-    if (!f->visible_ || f->surface_.empty()) continue;
+    if (!composed(f)) continue;
     Rect fr = f->frameRect();
+    if (f->surface_.empty()) {
+      // A plain form: its colour where it shows.
+      fillUncovered(fr, i + 1, f->color());
+      continue;
+    }
     if (f->borderStyle == BorderStyle::Dialog) {
-      frame_.fill(fr, colors::btnFace, d);
-      frame_.frame(fr, colors::btnShadow, 1, d);
+      frame.fill(fr, colors::btnFace, d);
+      frame.frame(fr, colors::btnShadow, 1, d);
       Rect bar{fr.left + Form::kDialogFrame, fr.top + Form::kDialogFrame, fr.width - 2 * Form::kDialogFrame,
                Form::kDialogCaption - 1};
-      frame_.fill(bar, f == active_ ? colors::navy : colors::gray, d);
+      frame.fill(bar, f == active_ ? colors::navy : colors::gray, d);
       Font cf = uiFont();
       cf.color = colors::white;
       cf.bold = true;
-      te.drawTextUtf8(frame_, bar.intersect(d), bar.left + 4, bar.top + 2, cf, f->caption);
+      te.drawTextUtf8(frame, bar.intersect(d), bar.left + 4, bar.top + 2, cf, f->caption);
       Rect x{bar.right() - 16, bar.top + 2, 14, 14};
-      frame_.fill(x, colors::btnFace, d);
+      frame.fill(x, colors::btnFace, d);
       cf.color = colors::black;
-      te.drawTextUtf8(frame_, x.intersect(d), x.left + 3, x.top, cf, "x");
+      te.drawTextUtf8(frame, x.intersect(d), x.left + 3, x.top, cf, "x");
     }
     Point o = f->clientOrigin();
-    frame_.copyFrom(f->surface_, f->surface_.bounds(), o, d);
+    frame.copyFrom(f->surface_, f->surface_.bounds(), o, d);
   }
   if (!hintText_.empty()) {
     Font hf = uiFont();
     hf.height = 12;
-    int w = te.textWidthUtf8(hf, hintText_) + 8, h = te.lineHeight(hf) + 4;
-    Rect hr{std::min(hintPos_.x, frame_.width() - w), std::min(hintPos_.y, frame_.height() - h), w, h};
-    frame_.fill(hr, colors::infoBk, d);
-    frame_.frame(hr, colors::black, 1, d);
-    te.drawTextUtf8(frame_, hr.intersect(d), hr.left + 4, hr.top + 2, hf, hintText_);
+    Rect hr = hintRect();
+    frame.fill(hr, colors::infoBk, d);
+    frame.frame(hr, colors::black, 1, d);
+    te.drawTextUtf8(frame, hr.intersect(d), hr.left + 4, hr.top + 2, hf, hintText_);
   }
   // Where the window system cannot show our cursors, the frame carries them.
   if (!backend_->drawsCursor()) {
     auto it = cursorTable_.find(currentCursor_);
     if (it != cursorTable_.end()) {
       const CursorShape& c = it->second;
-      frame_.copyTransparent(c.image, c.image.bounds(), {pointer_.x - c.hotspot.x, pointer_.y - c.hotspot.y}, d,
-                             c.transparent);
+      frame.copyTransparent(c.image, c.image.bounds(), {pointer_.x - c.hotspot.x, pointer_.y - c.hotspot.y}, d,
+                            c.transparent);
     }
   }
-  backend_->present(frame_, d);
+  backend_->present(d);
 }
 
 void Application::movePointer(Point p) {
@@ -423,14 +469,12 @@ void Application::processMessages(bool block) {
   // Hints appear after a rest and go after a while.
   if (Control* hc = hintWaiting()) {
     if (hintText_.empty() && t >= hintSince_ + kHintDelayMs) {
-      hintText_ = hc->hint;
       hintPos_ = {pointer_.x, pointer_.y + 20};
-      invalidateDesktop(frame_.bounds());
+      setHint(hc->hint);
       hintSince_ = t;
     } else if (!hintText_.empty() && t >= hintSince_ + kHintHideMs) {
-      hintText_.clear();
+      setHint({});
       hintSince_ = 0;
-      invalidateDesktop(frame_.bounds());
     }
   }
   paintAndPresent();
@@ -536,10 +580,7 @@ void Application::updateHint(Control* under) {
   hintControl_ = Weak<Control>(under);
   hintSince_ = now();
   if (hintSince_ == 0) hintSince_ = 1;
-  if (!hintText_.empty()) {
-    hintText_.clear();
-    invalidateDesktop(frame_.bounds());
-  }
+  setHint({});
 }
 
 void Application::routeMouseMove(Point pos, ShiftState s) {
@@ -571,10 +612,7 @@ void Application::routeMouseMove(Point pos, ShiftState s) {
 
 void Application::routeMouseDown(Point pos, MouseButton b, ShiftState s) {
   pointer_ = pos;
-  if (!hintText_.empty()) {
-    hintText_.clear();
-    invalidateDesktop(frame_.bounds());
-  }
+  setHint({});
   hintSince_ = 0;
   Form* f = formAt(pos);
   Form* in = inputForm();

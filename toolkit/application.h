@@ -116,7 +116,7 @@ class Application {
   // when block is true and nothing is pending.
   void processMessages(bool block);
   // The desktop frame as last composed.
-  const Bitmap& frame() const { return frame_; }
+  const Bitmap& frame() const { return backend_->frame(); }
   void composeNow();
   // Paints every form's invalid area and composes the desktop.
   void paintAndPresent();
@@ -170,6 +170,8 @@ class Application {
   void updateHint(Control* under);
   void updateWindowTitle();
   Form* inputForm() const;
+  Rect hintRect() const;
+  void setHint(std::string text);
 
   std::unique_ptr<Backend> backend_;
   std::vector<Form*> forms_;
@@ -200,8 +202,10 @@ class Application {
   bool swallowChar_ = false;
   std::map<int, CursorShape> cursorTable_;
   int currentCursor_ = cursors::Default;
-  Bitmap frame_;
+  Rect desktop_;
   Rect desktopDirty_;
+  const uint32_t* framePixels_ = nullptr;
+  Rect frameBounds_;
   Weak<Control> hintControl_;
   uint64_t hintSince_ = 0;
   std::string hintText_;

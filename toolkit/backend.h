@@ -44,7 +44,12 @@ class Backend {
   virtual uint64_t now() = 0;  // milliseconds
   // Waits for input until the clock reaches deadline; false at the deadline.
   virtual bool wait(uint64_t deadline, InputEvent& out) = 0;
-  virtual void present(const Bitmap& frame, const Rect& dirty) = 0;
+  // The desktop frame the application composes into, kept from one present
+  // to the next: the window's own pixels where the window system lets the
+  // program draw into them, so that nothing is copied on the way out.
+  virtual Bitmap& frame() = 0;
+  // Shows the dirty area of frame().
+  virtual void present(const Rect& dirty) = 0;
   // The pointer was moved by the program.
   virtual void warpPointer(Point) {}
   // Shows a cursor; null for the default arrow, `hand` for the system hand.

@@ -2,12 +2,116 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace tk {
 
-Bitmap::Bitmap(int width, int height, Color fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(size_t(width_) * height_, fill.pixel()) {}
+Bitmap::Bitmap(int width, int height, Unfilled)
+    : width_(std::max(0, width)), height_(std::max(0, height)), stride_(width_),
+      own_(new uint32_t[size_t(width_) * height_]), data_(own_.get()) {}
+
+Bitmap::Bitmap(int width, int height, Color fill) : Bitmap(width, height, Unfilled{}) {
+  std::fill_n(data_, size_t(width_) * height_, fill.pixel());
+}
+
+Bitmap Bitmap::view(uint32_t* pixels, int width, int height, int stride) {
+  Bitmap b;
+  b.width_ = std::max(0, width);
+  b.height_ = std::max(0, height);
+  b.stride_ = stride;
+  b.data_ = pixels;
+  return b;
+}
+
+Bitmap::Bitmap(const Bitmap& o) : Bitmap(o.width_, o.height_, Unfilled{}) {
+  for (int y = 0; y < height_; ++y) std::memcpy(row(y), o.row(y), size_t(width_) * 4);
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& o) {
+  if (this != &o) *this = Bitmap(o);
+  return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& o) noexcept
+    : width_(o.width_), height_(o.height_), stride_(o.stride_), own_(std::move(o.own_)), data_(o.data_) {
+  o.width_ = o.height_ = o.stride_ = 0;
+  o.data_ = nullptr;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& o) noexcept {
+  if (this != &o) {
+    width_ = o.width_;
+    height_ = o.height_;
+    stride_ = o.stride_;
+    own_ = std::move(o.own_);
+    data_ = o.data_;
+    o.width_ = o.height_ = o.stride_ = 0;
+    o.data_ = nullptr;
+  }
+  return *this;
+}
+
+bool operator==(const Bitmap& a, const Bitmap& b) {
+  if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+  for (int y = 0; y < a.height_; ++y)
+    if (std::memcmp(a.row(y), b.row(y), size_t(a.width_) * 4) != 0) return false;
+  return true;
+}
+
+namespace {
+// Storage given back, newest last: a few screens' surfaces and a video's
+// pictures, so that the next of the same size takes them instead of the
+// allocator (and the kernel, which hands out large blocks zero-filled).
+struct Recycled {
+  std::mutex m;
+  std::vector<Bitmap> kept;
+  static constexpr size_t kMaxBytes = 16u << 20;
+  size_t bytes = 0;
+};
+Recycled& recycled() {
+  static Recycled* r = new Recycled;  // outlives every bitmap given back at exit
+  return *r;
+}
+}  // namespace
+
+Bitmap Bitmap::reuse(int width, int height) {
+  Recycled& r = recycled();
+  {
+    std::lock_guard l(r.m);
+    for (size_t i = r.kept.size(); i-- > 0;) {
+      if (r.kept[i].width() == width && r.kept[i].height() == height) {
+        Bitmap b = std::move(r.kept[i]);
+        r.kept.erase(r.kept.begin() + long(i));
+        r.bytes -= size_t(width) * height * 4;
+        return b;
+      }
+    }
+  }
+  return Bitmap(width, height, Unfilled{});
+}
+
+std::shared_ptr<Bitmap> Bitmap::reuseShared(int width, int height) {
+  return std::shared_ptr<Bitmap>(new Bitmap(reuse(width, height)), [](Bitmap* b) {
+    recycle(std::move(*b));
+    delete b;
+  });
+}
+
+void Bitmap::recycle(Bitmap&& b) {
+  if (!b.own_ || b.empty()) return;
+  size_t n = size_t(b.width_) * b.height_ * 4;
+  Recycled& r = recycled();
+  std::lock_guard l(r.m);
+  if (n > Recycled::kMaxBytes) return;
+  // The oldest go first to make room.
+  while (!r.kept.empty() && r.bytes + n > Recycled::kMaxBytes) {
+    r.bytes -= size_t(r.kept.front().width()) * r.kept.front().height() * 4;
+    r.kept.erase(r.kept.begin());
+  }
+  r.bytes += n;
+  r.kept.push_back(std::move(b));
+}
 
 void Bitmap::fill(const Rect& r, Color c, const Rect& clip) {
   Rect d = r.intersect(clip).intersect(bounds());

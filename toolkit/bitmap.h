@@ -1,9 +1,10 @@
 #pragma once
 // A plain 32-bit pixel buffer: the pictures of images, the back buffers of
-// forms and the desktop frame.
+// forms and the desktop frame. A bitmap owns its pixels, or views pixels
+// that belong to someone else (the window's own surface).
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "toolkit/color.h"
 #include "toolkit/geometry.h"
@@ -14,18 +15,39 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = colors::black);
+  // Pixels left as they come, for a bitmap that is painted all over at once.
+  struct Unfilled {};
+  Bitmap(int width, int height, Unfilled);
+  // Views width x height pixels at `pixels`, `stride` pixels from one row to
+  // the next; the pixels must outlive the view.
+  static Bitmap view(uint32_t* pixels, int width, int height, int stride);
+  // Storage of a size used before, taken from the bitmaps given back with
+  // recycle(), or new storage; its pixels are left as they come.
+  static Bitmap reuse(int width, int height);
+  static std::shared_ptr<Bitmap> reuseShared(int width, int height);
+  // Gives the storage back for a bitmap of the same size (a screen's surface
+  // when the screen goes); a view gives nothing back.
+  static void recycle(Bitmap&& b);
+
+  Bitmap(const Bitmap& o);
+  Bitmap& operator=(const Bitmap& o);
+  Bitmap(Bitmap&& o) noexcept;
+  Bitmap& operator=(Bitmap&& o) noexcept;
+  ~Bitmap() = default;
 
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
   Rect bounds() const { return {0, 0, width_, height_}; }
 
-  uint32_t* row(int y) { return pixels_.data() + size_t(y) * width_; }
-  const uint32_t* row(int y) const { return pixels_.data() + size_t(y) * width_; }
+  uint32_t* row(int y) { return data_ + size_t(y) * stride_; }
+  const uint32_t* row(int y) const { return data_ + size_t(y) * stride_; }
   uint32_t pixel(int x, int y) const { return row(y)[x]; }
   Color colorAt(int x, int y) const { return Color::fromPixel(pixel(x, y)); }
   void setPixel(int x, int y, Color c) { row(y)[x] = c.pixel(); }
-  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  // The first row and the distance between rows, in pixels.
+  const uint32_t* data() const { return data_; }
+  int stride() const { return stride_; }
 
   // Fills r (clipped to clip and to the bitmap).
   void fill(const Rect& r, Color c, const Rect& clip);
@@ -49,12 +71,14 @@ class Bitmap {
     p = (r << 16) | (g << 8) | b;
   }
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  friend bool operator==(const Bitmap& a, const Bitmap& b);
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint32_t> pixels_;
+  int stride_ = 0;
+  std::unique_ptr<uint32_t[]> own_;
+  uint32_t* data_ = nullptr;
 };
 
 }  // namespace tk

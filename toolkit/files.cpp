@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -68,6 +69,15 @@ std::string hostPath(std::string_view name) {
     cur = next + (k + 1 < parts.size() ? "/" : "");
   }
   return cur;
+}
+
+std::string programDirectory() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string p(buf, size_t(n));
+  size_t s = p.rfind('/');
+  return s == std::string::npos ? "." : p.substr(0, s);
 }
 
 bool fileExists(std::string_view name) { return exists(hostPath(name)); }

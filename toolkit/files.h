@@ -22,6 +22,8 @@ std::string entryIgnoringCase(const std::string& dir, const std::string& name);
 // The current directory as the system reports it; empty when it has none
 // (removed while in use).
 std::string currentDirectory();
+// The folder the running program's file lies in ("." when unknown).
+std::string programDirectory();
 
 // Reads a whole file; false when it cannot be opened or read (errno is kept).
 bool readWholeFile(std::string_view name, std::string& out);

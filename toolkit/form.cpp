@@ -19,6 +19,7 @@ class FormCanvas : public Canvas {
 
  protected:
   Target begin() override {
+    f_->keepSurface();
     if (f_->surface().empty()) return {};
     return {const_cast<Bitmap*>(&f_->surface()), {0, 0}, f_->surface().bounds()};
   }
@@ -40,16 +41,19 @@ Form::Form(std::string className) : Control(nullptr, {}), className_(std::move(c
 
 Form::~Form() {
   // Controls are destroyed before the form's own parts, children first.
+  byName_.clear();
   for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
   owned_.clear();
+  Bitmap::recycle(std::move(surface_));
   app().formDestroyed(this);
   for (auto& hook : destroyHooks_) hook();
 }
 
 Component* Form::find(const std::string& name) const {
-  for (const auto& c : owned_)
-    if (c && c->name() == name) return c.get();
-  return nullptr;
+  for (; named_ < owned_.size(); ++named_)
+    if (Component* c = owned_[named_].get()) byName_.emplace(c->name(), c);
+  auto it = byName_.find(name);
+  return it != byName_.end() && it->second->name() == name ? it->second : nullptr;
 }
 
 Point Form::clientOrigin() const {
@@ -70,8 +74,8 @@ void Form::setBounds(const Rect& r) {
   bool resized = r.width != rect_.width || r.height != rect_.height;
   rect_ = r;
   if (resized && !surface_.empty()) {
-    surface_ = Bitmap(std::max(1, r.width), std::max(1, r.height), color_);
-    dirty_ = {0, 0, r.width, r.height};
+    Bitmap::recycle(std::move(surface_));
+    makeSurface();
   }
   if (visible_) app().invalidateDesktop(frameRect());
 }
@@ -94,8 +98,7 @@ void Form::show() {
       }
       placed_ = true;
     }
-    if (surface_.width() != rect_.width || surface_.height() != rect_.height || surface_.empty())
-      surface_ = Bitmap(std::max(1, rect_.width), std::max(1, rect_.height), color_);
+    makeSurface();
     dirty_ = {0, 0, rect_.width, rect_.height};
     if (!everShown_) {
       everShown_ = true;
@@ -150,6 +153,23 @@ Canvas& Form::canvas() {
 
 void Form::paint(Painter& p) { p.fill({0, 0, width(), height()}, color_); }
 
+bool Form::plainColour() const { return children().empty() && !drawnOn_; }
+
+void Form::keepSurface() {
+  drawnOn_ = true;
+  if (everShown_) makeSurface();
+}
+
+void Form::makeSurface() {
+  if (plainColour()) return;
+  int w = std::max(1, rect_.width), h = std::max(1, rect_.height);
+  if (surface_.width() == w && surface_.height() == h) return;
+  // Painted all over on the next turn, so the storage need not be cleared.
+  Bitmap::recycle(std::move(surface_));
+  surface_ = Bitmap::reuse(w, h);
+  dirty_ = {0, 0, rect_.width, rect_.height};
+}
+
 void Form::paintTree(Painter& p, Control* c) {
   for (Control* ch : c->paintOrder()) {
     if (!ch->visible()) continue;
@@ -161,7 +181,17 @@ void Form::paintTree(Painter& p, Control* c) {
 }
 
 bool Form::paintPending() {
-  if (surface_.empty()) return false;
+  // A plain form that got controls after it was shown needs its surface now.
+  if (surface_.empty() && visible_ && !plainColour()) makeSurface();
+  if (surface_.empty()) {
+    // A plain form's colour is filled in as the desktop is composed.
+    if (visible_ && !dirty_.empty()) {
+      Point o = clientOrigin();
+      app().invalidateDesktop(dirty_.offset(o.x, o.y));
+    }
+    dirty_ = {};
+    return false;
+  }
   Rect d = dirty_.intersect(surface_.bounds());
   dirty_ = {};
   if (d.empty()) return false;

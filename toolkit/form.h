@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/control.h"
@@ -120,7 +121,15 @@ class Form : public Control {
   // until the drawn area is painted again.
   Canvas& canvas() override;
   void paint(Painter& p) override;
+  // A form that shows nothing but its colour (the backdrop) keeps no
+  // surface: the desktop is filled with its colour where it shows. A form
+  // with controls, drawn on through its canvas, or painting more than its
+  // colour (a kind that overrides paint overrides this too) is not plain.
+  virtual bool plainColour() const;
+  // Empty while the form is plain or has never been shown.
   const Bitmap& surface() const { return surface_; }
+  // Drawing on the canvas: the form keeps a surface from now on.
+  void keepSurface();
   // Paints the invalid area of the surface; true when something was painted.
   bool paintPending();
   void invalidateRect(const Rect& formRect);
@@ -153,8 +162,14 @@ class Form : public Control {
  private:
   friend class Application;
   void paintTree(Painter& p, Control* c);
+  // Gives a form that is not plain its surface, to be painted all over.
+  void makeSurface();
   std::string className_;
   std::vector<std::unique_ptr<Component>> owned_;
+  // The components by name, the first of each name; extended as components
+  // are added (names are given as components are made).
+  mutable std::unordered_map<std::string, Component*> byName_;
+  mutable size_t named_ = 0;
   Bitmap surface_;
   Rect dirty_;
   Weak<Control> focused_;
@@ -164,6 +179,7 @@ class Form : public Control {
   bool everShown_ = false;
   bool released_ = false;
   bool modal_ = false;
+  bool drawnOn_ = false;
   std::vector<std::function<void()>> destroyHooks_;
 };
 

@@ -7,7 +7,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
 #include "toolkit/media/audio_out.h"
-#include "toolkit/media/decoder.h"
+#include "toolkit/media/decoding.h"
 #include "toolkit/media/transport.h"
 #include "toolkit/timer.h"
 
@@ -33,7 +33,7 @@ constexpr int kMaxTickMs = 200;
 struct MediaPlayer::Impl {
   MediaPlayer& self;
   media::Transport transport;
-  std::unique_ptr<media::Decoder> decoder;
+  std::unique_ptr<media::Decoding> decoder;
   std::shared_ptr<media::Voice> voice;
   std::unique_ptr<Timer> timer;
   Weak<Panel> display;
@@ -157,7 +157,11 @@ struct MediaPlayer::Impl {
 };
 
 MediaPlayer::MediaPlayer(Form* owner, std::string name)
-    : Component(owner, std::move(name)), impl_(std::make_unique<Impl>(*this)) {}
+    : Component(owner, std::move(name)), impl_(std::make_unique<Impl>(*this)) {
+  // The decoder's libraries load meanwhile, so that an open soon after (the
+  // intro's video) finds them ready.
+  media::preloadDecoding();
+}
 
 MediaPlayer::~MediaPlayer() { impl_->close(); }
 
@@ -165,7 +169,7 @@ void MediaPlayer::open() {
   impl_->close();
   if (fileName.empty()) throw MediaDeviceError(fileName, kNoFileName);
   std::string reason;
-  auto decoder = media::Decoder::open(hostPath(fileName), reason);
+  auto decoder = media::openDecoder(hostPath(fileName), reason);
   if (!decoder) throw MediaDeviceError(fileName, reason);
   Impl& m = *impl_;
   media::AudioOut& out = app().backend().audio();

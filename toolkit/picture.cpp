@@ -133,7 +133,7 @@ SurfacePtr decode(const std::string& data) {
 // high bits, so 5 and 6 bits of ones become 255); the surface converter's
 // fast path for 5-6-5 rounds green down.
 std::shared_ptr<Bitmap> fromSixteenBits(SDL_Surface* s) {
-  auto bmp = std::make_shared<Bitmap>(s->w, s->h);
+  auto bmp = std::make_shared<Bitmap>(s->w, s->h, Bitmap::Unfilled{});
   for (int y = 0; y < s->h; ++y) {
     const auto* src = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
     uint32_t* dst = bmp->row(y);
@@ -153,16 +153,19 @@ std::shared_ptr<Bitmap> toBitmap(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
     return bmp;
   }
-  SurfacePtr rgb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0));
-  if (!rgb) return nullptr;
-  auto bmp = std::make_shared<Bitmap>(rgb->w, rgb->h);
-  SDL_LockSurface(rgb.get());
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) + ptrdiff_t(y) * rgb->pitch);
-    uint32_t* dst = bmp->row(y);
-    for (int x = 0; x < rgb->w; ++x) dst[x] = src[x] & 0x00FFFFFFu;
+  // Converted straight into the bitmap's pixels, as a plain copy (no
+  // blending, no colour key); the unused top byte is cleared after.
+  auto bmp = std::make_shared<Bitmap>(surface->w, surface->h, Bitmap::Unfilled{});
+  SurfacePtr dst(SDL_CreateRGBSurfaceWithFormatFrom(bmp->row(0), bmp->width(), bmp->height(), 32,
+                                                    bmp->stride() * 4, SDL_PIXELFORMAT_RGB888));
+  if (!dst) return nullptr;
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_SetColorKey(surface, SDL_FALSE, 0);
+  if (SDL_BlitSurface(surface, nullptr, dst.get(), nullptr) != 0) return nullptr;
+  for (int y = 0; y < bmp->height(); ++y) {
+    uint32_t* row = bmp->row(y);
+    for (int x = 0; x < bmp->width(); ++x) row[x] &= 0x00FFFFFFu;
   }
-  SDL_UnlockSurface(rgb.get());
   return bmp;
 }
 
@@ -201,8 +204,8 @@ PicturePtr loadStoredPicture(const std::string& hostPath) {
 bool savePng(const Bitmap& bmp, const std::string& hostPath) {
   if (bmp.empty()) return false;
   // The surface only reads the pixels while it is written out.
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bmp.pixels().data()), bmp.width(),
-                                                  bmp.height(), 32, bmp.width() * 4, SDL_PIXELFORMAT_RGB888));
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bmp.data()), bmp.width(),
+                                                  bmp.height(), 32, bmp.stride() * 4, SDL_PIXELFORMAT_RGB888));
   if (!s) return false;
   return IMG_SavePNG(s.get(), hostPath.c_str()) == 0;
 }

@@ -449,6 +449,7 @@ struct TextEngine::Impl {
   void tableChanged() {
     resolved.clear();
     for (WidthEntry& w : widths) w.font = nullptr;
+    for (ShapedEntry& e : shaped) e.font = nullptr;
   }
 
   // The registered face of a family: the bold member when bold is asked for
@@ -834,19 +835,43 @@ struct TextEngine::Impl {
     return w;
   }
 
-  void ordinaryDraw(Resolved& r, Bitmap& dst, const Rect& clip, int x, int y, Color color, std::string_view text,
-                    Source source) {
+  // Shaped texts are remembered the same way for drawing: screens draw the
+  // same captions and lines each time they are painted or opened again.
+  struct ShapedEntry {
+    const Resolved* font = nullptr;
+    Source source = Source::Utf8;
+    std::string text;
+    std::vector<Placed> glyphs;  // in visual order
+  };
+  static constexpr size_t kShapedSlots = 512;
+  std::array<ShapedEntry, kShapedSlots> shaped;
+
+  const std::vector<Placed>& shapedText(Resolved& r, std::string_view text, Source source) {
+    size_t h = std::hash<std::string_view>{}(text) ^ (reinterpret_cast<uintptr_t>(&r) * 0x9E3779B97F4A7C15ull) ^
+               size_t(source);
+    ShapedEntry& slot = shaped[(h ^ (h >> 29)) % kShapedSlots];
+    if (slot.font == &r && slot.source == source && slot.text == text) return slot.glyphs;
     decode(text, source);
     layout(r, baseDirection(source, r.charset));
-    int baseline = y + r.ascent;
+    slot.font = &r;
+    slot.source = source;
+    slot.text.assign(text);
+    slot.glyphs.clear();
     for (size_t k : order) {
       const Run& run = runs[k];
-      for (size_t i = run.firstGlyph; i < run.firstGlyph + run.glyphCount; ++i) {
-        const Placed& p = placed[i];
-        const Glyph& g = glyph(*p.face, p.glyph, p.synthBold);
-        blit(dst, clip, x + p.dx + g.left, baseline - p.dy - g.top, g, color);
-        x += p.advance;
-      }
+      slot.glyphs.insert(slot.glyphs.end(), placed.begin() + ptrdiff_t(run.firstGlyph),
+                         placed.begin() + ptrdiff_t(run.firstGlyph + run.glyphCount));
+    }
+    return slot.glyphs;
+  }
+
+  void ordinaryDraw(Resolved& r, Bitmap& dst, const Rect& clip, int x, int y, Color color, std::string_view text,
+                    Source source) {
+    int baseline = y + r.ascent;
+    for (const Placed& p : shapedText(r, text, source)) {
+      const Glyph& g = glyph(*p.face, p.glyph, p.synthBold);
+      blit(dst, clip, x + p.dx + g.left, baseline - p.dy - g.top, g, color);
+      x += p.advance;
     }
   }
 

@@ -1,7 +1,9 @@
 // Opening a paged title list on a 1001-title set and the sectioned text
 // viewer on the longest article, from the call that opens the screen to its
 // composed frame, against reading the same bytes into memory in the same
-// run. The ratio is reported as the counter `x_raw_read`.
+// run. The ratio is reported as the counter `x_raw_read`. Then every screen
+// built in (BM_Open/<class>), against painting and composing the same
+// screen again while it is open: the counter `x_repaint`.
 //
 // Content: the generated demonstration folder when the build has one (with
 // its fonts and artwork), else a synthetic folder of the same sizes.
@@ -172,4 +174,49 @@ void BM_OpenTfrm13OnTheLongestArticle(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTfrm13OnTheLongestArticle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Opens the screen and composes its frame (timed), then paints and
+// composes it again whole while it is open (the floor of any opening).
+void BM_Open(benchmark::State& state, const std::string& cls) {
+  driver();
+  un1::TopicSet = 1;
+  un1::SelectedRecord = 0;
+  double open = 0, repaint = 0;
+  for (auto _ : state) {
+    double t = 0, r = 0;
+    driver().run([&] {
+      auto start = Clock::now();
+      shell::openScreen(cls);
+      tk::app().composeNow();
+      t = seconds(Clock::now() - start);
+      for (tk::Form* f : tk::app().forms()) {
+        if (f->className() != cls) continue;
+        start = Clock::now();
+        f->repaint();
+        tk::app().composeNow();
+        r = seconds(Clock::now() - start);
+        f->release();
+      }
+    });
+    checkNoBoxes(state);
+    state.SetIterationTime(t);
+    open += t;
+    repaint += r;
+  }
+  state.counters["repaint_us"] = benchmark::Counter(repaint * 1e6 / double(state.iterations()));
+  if (repaint > 0) state.counters["x_repaint"] = benchmark::Counter(open / repaint);
+}
+
 }  // namespace
+
+// The screens register themselves during static initialisation, in no
+// particular order: their benchmarks are registered here, after it.
+int main(int argc, char** argv) {
+  for (const std::string& cls : shell::screenClasses())
+    benchmark::RegisterBenchmark(("BM_Open/" + cls).c_str(), BM_Open, cls)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -274,7 +274,14 @@ void pushEscape() {
     // music plays by then.
     std::this_thread::sleep_for(3000ms);
     switch (ending) {
-      case Ending::EscOnTheMainMenu: pushEscape(); break;
+      case Ending::EscOnTheMainMenu:
+        // On a slow machine the intro may still be playing: its Esc hands
+        // over to the main menu, whose Esc then ends the program.
+        for (int i = 0; i < 30; ++i) {
+          pushEscape();
+          std::this_thread::sleep_for(1s);
+        }
+        break;
       case Ending::TerminatingSignal: std::raise(SIGTERM); break;
       case Ending::HangUp: std::raise(SIGHUP); break;
     }

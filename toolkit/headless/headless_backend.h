@@ -14,11 +14,12 @@ namespace tk {
 
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(Size desktop) : size_(desktop) {}
+  explicit HeadlessBackend(Size desktop) : size_(desktop), frame_(desktop.width, desktop.height, colors::black) {}
   Size desktopSize() const override { return size_; }
   uint64_t now() override;
   bool wait(uint64_t deadline, InputEvent& out) override;
-  void present(const Bitmap&, const Rect&) override {}
+  Bitmap& frame() override { return frame_; }
+  void present(const Rect&) override {}
   void setCursor(const CursorShape* shape, bool hand) override { cursorShape_ = shape; hand_ = hand; }
   void setTitle(const std::string& t) override { title_ = t; }
   void setIcon(const Bitmap& icon, Color) override { icon_ = icon; }
@@ -40,6 +41,7 @@ class HeadlessBackend : public Backend {
   std::condition_variable cv_;
   std::deque<InputEvent> queue_;
   Size size_;
+  Bitmap frame_;
   uint64_t now_ = 1000;
   uint64_t target_ = 1000;
   uint64_t epoch_ = 0;

@@ -168,10 +168,8 @@ std::unique_ptr<Decoder> Decoder::open(const std::string& path, std::string& rea
     reason = systemReason(errno);
     return nullptr;
   }
-  // Only regular files are handed to the demuxer: a pipe would hold it
-  // waiting for a writer, a device could feed it for ever.
-  if (!S_ISREG(st.st_mode)) {
-    reason = systemReason(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
+  if (S_ISDIR(st.st_mode)) {
+    reason = systemReason(EISDIR);
     return nullptr;
   }
   auto ctx = std::make_unique<Ctx>();
@@ -526,7 +524,7 @@ class Decoder::Play {
     x.sws.reset(sws_getCachedContext(x.sws.release(), fr->width, fr->height, AVPixelFormat(fr->format), w, h,
                                      AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!x.sws) return;
-    auto b = std::make_shared<Bitmap>(w, h);
+    auto b = Bitmap::reuseShared(w, h);
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b->row(0)), nullptr, nullptr, nullptr};
     int lines[4] = {w * 4, 0, 0, 0};
     sws_scale(x.sws.get(), fr->data, fr->linesize, 0, fr->height, dst, lines);

@@ -1,5 +1,6 @@
 #pragma once
-// Decoding of sound and video files with FFmpeg's libraries. A Decoder is
+// Decoding of sound and video files with FFmpeg's libraries, built into the
+// decoding module (toolkit/media/decoding.h). A Decoder is
 // opened and checked on the caller's thread (so a file that cannot be played
 // fails at once, with a reason); after that a thread of its own decodes each
 // play: the sound into the player's Voice and the pictures, scaled to the
@@ -17,56 +18,32 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/geometry.h"
 #include "toolkit/media/audio_out.h"
+#include "toolkit/media/decoding.h"
 
 namespace tk::media {
 
-struct MediaInfo {
-  // The player's length: where the last sound or picture ends (ms).
-  int64_t length = 0;
-  bool audio = false;
-  bool video = false;
-  // The video's own picture size.
-  int width = 0;
-  int height = 0;
-  std::string audioCodec, videoCodec;
-};
-
-class Decoder {
+class Decoder final : public Decoding {
  public:
   // Opens hostPath, finds its streams, checks that each decodes, and reads the
   // whole file once to find where the media really ends (a truncated file
   // is as long as what it holds). Null, with `reason` set, when the file
   // cannot be played.
   static std::unique_ptr<Decoder> open(const std::string& hostPath, std::string& reason);
-  ~Decoder();
+  ~Decoder() override;
   Decoder(const Decoder&) = delete;
   Decoder& operator=(const Decoder&) = delete;
 
-  const MediaInfo& info() const { return info_; }
-
-  // A play from `from` to `to` (ms): the sound goes to voice (none when
-  // null), the pictures are scaled to `pictures` (none when empty). Replaces
-  // whatever the thread was doing.
-  void start(uint64_t generation, int64_t from, int64_t to, std::shared_ptr<Voice> voice, Size pictures);
-  // Stops the thread's work on the current play.
-  void halt(uint64_t generation);
-
-  // The newest picture due at `position`, taking it and every older one from
-  // the queue; null when none is due.
-  std::shared_ptr<const Bitmap> takePicture(int64_t position);
-  // When the next queued picture is due (ms), if one is queued.
-  std::optional<int64_t> nextPictureAt() const;
-  // Whether the queue shows what is due at `position`: a later picture is
-  // queued, or the play has no more pictures to come.
-  bool picturesReady(int64_t position) const;
-  // The current play has produced everything it will.
-  bool finished() const;
-  // Pictures decoded and queued so far (all plays).
-  int64_t picturesMade() const { return picturesMade_; }
-  // A count that goes up whenever the thread makes progress; waits (real
-  // time, bounded) until it differs from `seen`.
-  uint64_t progress() const;
-  void waitForProgress(uint64_t seen, int milliseconds);
+  // The player's side, as toolkit/media/decoding.h describes it.
+  const MediaInfo& info() const override { return info_; }
+  void start(uint64_t generation, int64_t from, int64_t to, std::shared_ptr<Voice> voice, Size pictures) override;
+  void halt(uint64_t generation) override;
+  std::shared_ptr<const Bitmap> takePicture(int64_t position) override;
+  std::optional<int64_t> nextPictureAt() const override;
+  bool picturesReady(int64_t position) const override;
+  bool finished() const override;
+  int64_t picturesMade() const override { return picturesMade_; }
+  uint64_t progress() const override;
+  void waitForProgress(uint64_t seen, int milliseconds) override;
 
  private:
   struct Ctx;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <csignal>
 
 #include "toolkit/media/audio_out.h"
+#include "toolkit/media/decoding.h"
 #include "toolkit/strings.h"
 
 namespace tk {
@@ -73,9 +75,24 @@ constexpr int kTerminatingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // that came meanwhile is seen.
 constexpr uint64_t kSignalCheckMs = 100;
 
+// For the start-up benchmark (scripts/bench_startup.sh) only: with
+// TULMA_BENCH_EXIT_AFTER set, the process ends at once after the first frame
+// presented at or after that many milliseconds from the start ("0": the
+// first painted frame), so that a whole-process measure ends there.
+int64_t benchExitAfter() {
+  const char* v = std::getenv("TULMA_BENCH_EXIT_AFTER");
+  if (!v || !*v) return -1;
+  char* end = nullptr;
+  long long ms = std::strtoll(v, &end, 10);
+  return end && *end == 0 && ms >= 0 ? int64_t(ms) : -1;
+}
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
+    // The media decoder's libraries load while the display opens and the
+    // first screen is built and painted.
+    media::preloadDecoding();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A terminating signal ends the program instead of becoming a close
@@ -150,19 +167,38 @@ class SdlBackend : public Backend {
     }
   }
 
-  void present(const Bitmap& frame, const Rect& dirty) override {
+  Bitmap& frame() override {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
-    if (!s) return;
-    Rect d = dirty.intersect({0, 0, std::min(s->w, frame.width()), std::min(s->h, frame.height())});
+    if (s != surface_) {
+      surface_ = s;
+      // The window's own pixels when they are laid out as ours (32 bits,
+      // 0x00RRGGBB); otherwise a frame of our own, copied out on present.
+      direct_ = s && s->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(s) && s->pitch % 4 == 0;
+      if (direct_) {
+        frame_ = Bitmap::view(static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+      } else if (frame_.width() != size_.width || frame_.height() != size_.height || !frame_.data()) {
+        frame_ = Bitmap(size_.width, size_.height, colors::black);
+      }
+    }
+    return frame_;
+  }
+
+  void present(const Rect& dirty) override {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || s != surface_) return;
+    Rect d = dirty.intersect({0, 0, std::min(s->w, frame_.width()), std::min(s->h, frame_.height())});
     if (d.empty()) return;
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(frame.pixels().data()), frame.width(), frame.height(), 32, frame.width() * 4,
-        SDL_PIXELFORMAT_XRGB8888);
-    if (!src) return;
     SDL_Rect r{d.left, d.top, d.width, d.height};
-    SDL_BlitSurface(src, &r, s, &r);
-    SDL_FreeSurface(src);
+    if (!direct_) {
+      SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_.data()), frame_.width(),
+                                                            frame_.height(), 32, frame_.stride() * 4,
+                                                            SDL_PIXELFORMAT_XRGB8888);
+      if (!src) return;
+      SDL_BlitSurface(src, &r, s, &r);
+      SDL_FreeSurface(src);
+    }
     SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    if (exitAfter_ >= 0 && int64_t(now()) >= exitAfter_) std::_Exit(0);
   }
 
   void warpPointer(Point p) override {
@@ -240,6 +276,8 @@ class SdlBackend : public Backend {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
           ev.kind = InputEvent::Kind::CloseRequest;
           push(ev);
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          surface_ = nullptr;  // the window's surface is made again
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
           SDL_UpdateWindowSurface(window_);
         }
@@ -319,6 +357,10 @@ class SdlBackend : public Backend {
   std::map<uintptr_t, SDL_Cursor*> cursors_;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  bool direct_ = false;
+  Bitmap frame_;
+  int64_t exitAfter_ = benchExitAfter();
   bool polling_ = false;
   bool cursorsWork_ = true;
   Point warped_;

@@ -18,7 +18,7 @@
 #include "toolkit/headless/headless_backend.h"
 #include "toolkit/media.h"
 #include "toolkit/media/audio_out.h"
-#include "toolkit/media/decoder.h"
+#include "toolkit/media/decoding.h"
 #include "toolkit/media/transport.h"
 #include "toolkit/tests/media_files.h"
 
@@ -220,7 +220,7 @@ const MediaCase kMedia[] = {
 
 // Plays a whole file through a decoder as the exact sink takes it, 10 ms at a
 // time; returns the pictures taken.
-int playThrough(media::Decoder& d, media::Voice* voice, int64_t from, int64_t to, Size pictures) {
+int playThrough(media::Decoding& d, media::Voice* voice, int64_t from, int64_t to, Size pictures) {
   static uint64_t generation = 0;
   ++generation;
   std::shared_ptr<media::Voice> keep(voice, [](media::Voice*) {});
@@ -246,7 +246,7 @@ TEST(MediaDecoder, DecodesEveryCommonSoundAndVideoEncodingToTheEnd) {
     std::string path = c.make();
     ASSERT_FALSE(path.empty()) << "ffmpeg could not make the file";
     std::string why;
-    auto d = media::Decoder::open(path, why);
+    auto d = media::openDecoder(path, why);
     ASSERT_TRUE(d) << why;
     const media::MediaInfo& info = d->info();
     EXPECT_EQ(info.audio, c.audio);
@@ -275,7 +275,7 @@ TEST(MediaDecoder, DecodesEveryCommonSoundAndVideoEncodingToTheEnd) {
 
 TEST(MediaDecoder, APlayFromTheMiddleTakesOnlyWhatFollows) {
   std::string why;
-  auto d = media::Decoder::open(fx::avi("msvideo1.avi", "msvideo1", "adpcm_ms"), why);
+  auto d = media::openDecoder(fx::avi("msvideo1.avi", "msvideo1", "adpcm_ms"), why);
   ASSERT_TRUE(d) << why;
   media::Voice voice;
   // From 1000 (a picture's start) to 1500: the pictures at 1000 .. 1466.
@@ -292,7 +292,7 @@ TEST(MediaDecoder, ATruncatedFileIsAsLongAsWhatItHolds) {
                                std::pair{fx::truncated("cut.avi", avi, 40000), 1900}}) {
     SCOPED_TRACE(path);
     std::string why;
-    auto d = media::Decoder::open(path, why);
+    auto d = media::openDecoder(path, why);
     ASSERT_TRUE(d) << why;
     EXPECT_GT(d->info().length, 100);
     EXPECT_LT(d->info().length, longest);
@@ -314,7 +314,7 @@ TEST(MediaDecoder, FilesThatCannotBePlayedFailWithAReason) {
   };
   for (auto& c : cases) {
     std::string why;
-    EXPECT_FALSE(media::Decoder::open(c.path, why)) << c.path;
+    EXPECT_FALSE(media::openDecoder(c.path, why)) << c.path;
     EXPECT_THAT(why, ::testing::HasSubstr(c.reason)) << c.path;
   }
 }
