@@ -133,8 +133,8 @@ void ColumnBrowser::createEngine() {
   auto bar = [this](tk::Rect r) {
     auto* s = create<tk::Shape>();
     s->setParent(Panel2);
-    s->shape = tk::ShapeType::RoundRect;
-    s->brushColor = tk::colors::red;
+    s->setShape(tk::ShapeType::RoundRect);
+    s->setBrushColor(tk::colors::red);
     s->setBounds(r);
   };
   for (int k = 1; k <= kColumns; ++k) bar({fromRight(k, 5), 0, 4, Panel2->height()});

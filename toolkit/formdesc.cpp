@@ -158,8 +158,9 @@ std::string DescriptionLine::prop(const std::string& key) const {
 }
 
 std::vector<DescriptionLine> readDescription(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw Error("cannot read the stored description " + file);
+  std::string text;
+  if (!readHostFile(file, text)) throw Error("cannot read the stored description " + file);
+  std::istringstream in(text);
   return parse(in, file);
 }
 

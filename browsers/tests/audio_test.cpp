@@ -99,7 +99,7 @@ class AudioTest : public BrowserTest {
     auto* co1 = d->control<tk::ComboBox>("frm63", "co1");
     d->click(co1->clientToScreen({8, co1->height() / 2}));
     const tk::Rect r = co1->dropRect();
-    d->click(frm63->clientToScreen({r.left + r.width / 2, r.top + 1 + i * co1->itemHeight + co1->itemHeight / 2}));
+    d->click(frm63->clientToScreen({r.left + r.width / 2, r.top + 1 + i * co1->itemHeight() + co1->itemHeight() / 2}));
     d->advance(50);
   }
   tk::MediaMode music() { return fkova1->med1->mode(); }

@@ -7,15 +7,13 @@
 #include <string>
 
 #include "browsers/book_pages.h"
-#include "readers/tests/temp_dir.h"
+#include "readers/tests/screen_fixture.h"
 #include "toolkit/errors.h"
 
 namespace browsers {
 namespace {
 
 using readers::testing::f8;
-using readers::testing::InDir;
-using readers::testing::TempDir;
 
 // Record n (from 1) of the index points at the text "<n>" of the page file;
 // record 7 has length 0, record 9 a text with a zero byte.
@@ -32,11 +30,11 @@ class BookPagesTest : public ::testing::Test {
     dir_.write("data\\1veram44", index + "\r\n");
     dir_.write("data\\veram45", text);
   }
-  TempDir dir_;
+  testkit::ContentFolder dir_;
 };
 
 TEST_F(BookPagesTest, PagesNameTheirRecordsThroughTheBases) {
-  InDir in(dir_.path());
+  auto in = dir_.enter();
   BookPages pages;
   pages.open();
   struct Case {
@@ -55,7 +53,7 @@ TEST_F(BookPagesTest, PagesNameTheirRecordsThroughTheBases) {
 }
 
 TEST_F(BookPagesTest, BooksOutsideTheTableAndRecordsTheIndexLacksFail) {
-  InDir in(dir_.path());
+  auto in = dir_.enter();
   BookPages pages;
   pages.open();
   for (int book : {-1, 14, 99}) EXPECT_THROW(pages.pageText(book, 1), tk::RangeError) << book;
@@ -67,17 +65,17 @@ TEST_F(BookPagesTest, BooksOutsideTheTableAndRecordsTheIndexLacksFail) {
 }
 
 TEST(BookPagesFiles, AMissingIndexRaisesTheFileErrorAndEveryPageFailsAfter) {
-  TempDir dir;
-  InDir in(dir.path());
+  testkit::ContentFolder dir;
+  auto in = dir.enter();
   BookPages pages;
   EXPECT_THROW(pages.open(), tk::FileOpenError);
   EXPECT_THROW(pages.pageText(0, 1), tk::ConvertError);
 }
 
 TEST(BookPagesFiles, AMissingPageFileReadsEveryPageAsEmpty) {
-  TempDir dir;
+  testkit::ContentFolder dir;
   dir.write("data\\1veram44", f8(0) + f8(10) + "\r\n");
-  InDir in(dir.path());
+  auto in = dir.enter();
   BookPages pages;
   pages.open();
   EXPECT_EQ(pages.pageText(0, 1), "");

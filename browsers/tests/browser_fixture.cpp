@@ -60,7 +60,7 @@ void BrowserTest::writeArticles(const std::string& ranges, const std::vector<std
 }
 
 void BrowserTest::writeIcons() {
-  const std::filesystem::path dir = std::filesystem::path(content().path()) / "data1" / "1";
+  const std::filesystem::path dir = std::filesystem::path(content().dir()) / "data1" / "1";
   shelltest::writeBmp(dir / "1.bmp", tk::Bitmap(12, 16, tk::colors::green));
   shelltest::writeBmp(dir / "2.bmp", tk::Bitmap(12, 16, tk::colors::yellow));
   shelltest::writeBmp(dir / "3.bmp", tk::Bitmap(12, 16, tk::colors::gray));

@@ -246,7 +246,7 @@ TEST_F(ColumnBrowserTest, OverflowLabelShowsLongTitles) {
   EXPECT_EQ(label->left() + label->width(), longRow->left() + longRow->width());
   EXPECT_EQ(label->top(), longRow->top());
   EXPECT_GT(label->width(), 130);
-  EXPECT_FALSE(label->transparent);
+  EXPECT_FALSE(label->transparent());
   // Straight onto another long title: replaced at once.
   tk::Label* other = row("frm14", 1, 3);
   act([&] { other->onMouseMove(other, 0, 3, 3); });

@@ -97,7 +97,7 @@ class RoadTest : public testing::BrowserTest {
   void startProgram() {
     content();
     startDriver();
-    d->start([] { tulmaMain(); });
+    d->start(tulmaMain);
     d->key(tk::keys::Escape);
     d->advance(100);
     while (!d->boxes().empty()) d->dismissBox();

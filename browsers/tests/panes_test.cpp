@@ -181,7 +181,7 @@ TEST_F(ArticleListTest, AnArticleOpensItsViewerAndTheListWaits) {
 TEST_F(ArticleListTest, DamagedFilesShowTheirErrorAndTheScreenGoesBack) {
   struct Case {
     const char* name;
-    std::function<void(const readers::testing::TempDir&)> spoil;
+    std::function<void(testkit::ContentFolder&)> spoil;
     const char* error;   // the first message shown (empty: none)
     bool atOpen;         // shown when the screen opens (else on the click)
   };

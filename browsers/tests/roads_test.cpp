@@ -14,7 +14,7 @@
 #include "browsers/questions/uni42.h"
 #include "browsers/questions/uni43.h"
 #include "browsers/tests/browser_fixture.h"
-#include "content/fixture.h"
+#include "testing/content_folder.h"
 #include "readers/spreads/uni62.h"
 #include "shell/main.h"
 #include "shell/menus/Kova1.h"
@@ -26,11 +26,11 @@ namespace {
 class RoadsTest : public testing::BrowserTest {
  protected:
   void SetUp() override {
-    const std::string demo = content::Fixture::demoDir();
+    const std::string demo = testkit::ContentFolder::demoDir();
     if (!std::filesystem::exists(std::filesystem::path(demo) / "data" / "1veram44"))
       GTEST_SKIP() << "no generated content";
     d = std::make_unique<tk::TestDriver>(demo);
-    d->start([] { tulmaMain(); });
+    d->start(tulmaMain);
     d->key(tk::keys::Escape);
     d->advance(800);
     ASSERT_NE(fkova1, nullptr);
@@ -138,7 +138,7 @@ TEST_F(RoadsTest, TheAudioBrowserPlaysAClipWithTheMusicLent) {
   auto* co1 = d->control<tk::ComboBox>("frm63", "co1");
   d->click(co1->clientToScreen({8, co1->height() / 2}));
   const tk::Rect r = co1->dropRect();
-  d->click(frm63->clientToScreen({r.left + r.width / 2, r.top + 1 + co1->itemHeight / 2}));
+  d->click(frm63->clientToScreen({r.left + r.width / 2, r.top + 1 + co1->itemHeight() / 2}));
   d->advance(100);
   EXPECT_EQ(d->control<tk::MediaPlayer>("frm63", "med1")->mode(), tk::MediaMode::Playing);
   noBoxes();

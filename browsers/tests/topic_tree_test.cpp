@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "browsers/topic_tree.h"
-#include "readers/tests/temp_dir.h"
+#include "readers/tests/screen_fixture.h"
 #include "toolkit/errors.h"
 
 namespace browsers {
 namespace {
 
 using readers::testing::f8;
-using readers::testing::InDir;
-using readers::testing::TempDir;
 
 // A layout-32 index of the given levels, titles "t<record>".
 std::string tree32(const std::vector<int>& levels, std::string* titles) {
@@ -37,14 +35,14 @@ class TopicTreeTest : public ::testing::Test {
     std::string titles;
     dir.write("data\\tree", tree32(levels, &titles) + "\r\n");
     dir.write("data\\titles", titles);
-    InDir here(dir.path());
+    auto here = dir.enter();
     TopicTree t;
     t.openIndex("data\\tree", kLayout32);
     t.openTitles("data\\titles");
     t.load(prefix, limits);
     return t;
   }
-  TempDir dir;
+  testkit::ContentFolder dir;
 };
 
 TEST_F(TopicTreeTest, ChildrenAndIconsFollowTheLevels) {
@@ -130,7 +128,7 @@ TEST_F(TopicTreeTest, TheFourLayouts) {
       {&kLayout48, {7, 0, 3, 0, 0, 1}},
       {&kLayout64, {7, 0, 3, 0, 0, 1, 0, 0}},
   };
-  InDir here(dir.path());
+  auto here = dir.enter();
   dir.write("data\\titles", "abc");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout->width);
@@ -155,7 +153,7 @@ TEST_F(TopicTreeTest, TheFourLayouts) {
 }
 
 TEST_F(TopicTreeTest, DamagedIndexes) {
-  InDir here(dir.path());
+  auto here = dir.enter();
   dir.write("data\\titles", "abcdef");
   struct Case {
     const char* name;

@@ -12,7 +12,7 @@
 #include "readers/index_file.h"
 #include "readers/search/glyph_shaper.h"
 #include "readers/search/search_client.h"
-#include "readers/tests/temp_dir.h"
+#include "readers/tests/screen_fixture.h"
 #include "readers/text_source.h"
 #include "toolkit/driver.h"
 

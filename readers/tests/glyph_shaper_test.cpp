@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/fixture.h"
+#include "testing/content_folder.h"
 #include "readers/search/glyph_shaper.h"
 #include "toolkit/errors.h"
 #include "toolkit/events.h"
@@ -48,7 +48,7 @@ std::vector<int> bytes(const std::string& s) {
   return out;
 }
 
-void writeTables(content::Fixture& fx) {
+void writeTables(testkit::ContentFolder& fx) {
   std::vector<int64_t> keys(127, 0);
   for (int i = 0; kKeyLetters[i]; ++i) keys[size_t(uint8_t(kKeyLetters[i]) - 1)] = i + 1;
   keys['P' - 1] = 99;  // a letter past the end of the range table
@@ -100,7 +100,7 @@ class GlyphShaperTest : public ::testing::Test {
     }
   }
 
-  content::Fixture fx_;
+  testkit::ContentFolder fx_;
   GlyphShaper shaper;
 };
 
@@ -218,7 +218,7 @@ TEST_F(GlyphShaperTest, AFailingKeyPressChangesNothing) {
 
 TEST(GlyphShaperFiles, MissingShortAndGarbledTables) {
   {
-    content::Fixture fx;
+    testkit::ContentFolder fx;
     writeTables(fx);
     fx.remove("data\\1c1.txt");
     auto here = fx.enter();
@@ -230,7 +230,7 @@ TEST(GlyphShaperFiles, MissingShortAndGarbledTables) {
     EXPECT_EQ(b.text, "");
   }
   {
-    content::Fixture fx;
+    testkit::ContentFolder fx;
     writeTables(fx);
     fx.truncate("data\\13.txt", 8 * 50);  // fifty keys
     auto here = fx.enter();
@@ -242,7 +242,7 @@ TEST(GlyphShaperFiles, MissingShortAndGarbledTables) {
     EXPECT_EQ(b.text, " ");
   }
   {
-    content::Fixture fx;
+    testkit::ContentFolder fx;
     writeTables(fx);
     fx.garble("data\\1c2.txt", 16, "   x    ");  // letter 1's first row
     auto here = fx.enter();
@@ -254,7 +254,7 @@ TEST(GlyphShaperFiles, MissingShortAndGarbledTables) {
     EXPECT_EQ(bytes(b.text), std::vector<int>{65});
   }
   {
-    content::Fixture fx;
+    testkit::ContentFolder fx;
     writeTables(fx);
     fx.empty("data\\1c2.txt");
     auto here = fx.enter();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/fixture.h"
+#include "testing/content_folder.h"
 #include "readers/lists/uni04.h"
 #include "readers/lists/uni05.h"
 #include "readers/lists/uni33.h"
@@ -841,7 +841,7 @@ TEST_F(Tfrm33Test, AShortOrMissingIndexIsReportedAndEscStillLeaves) {
 // each line included.
 TEST(ListTexts, EveryLineOfTheDemonstrationTextsFitsItsWindow) {
   tk::setResourceRoot(READERS_TEST_RES);
-  tk::TestDriver d(content::Fixture::demoDir());
+  tk::TestDriver d(testkit::ContentFolder::demoDir());
   // The display fonts, as the program registers them at start-up.
   tk::TextEngine& text = tk::TextEngine::instance();
   d.run([&text] {

@@ -96,7 +96,7 @@ std::string ScreenTest::top() const {
 
 void ScreenTest::startProgram() {
   if (!d) startDriver();
-  d->start([] { tulmaMain(); });
+  d->start(tulmaMain);
   d->key(tk::keys::Escape);
   d->advance(100);
   for (int i = 0; i < 2; ++i) {

@@ -14,6 +14,9 @@
 
 namespace readers::testing {
 
+// The 8-character field of an index value.
+inline std::string f8(long long v) { return testkit::field(v); }
+
 // A title of a list with the fields its record carries.
 struct Entry {
   std::string title;

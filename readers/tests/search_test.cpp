@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "content/fixture.h"
+#include "testing/content_folder.h"
 #include "readers/lists/uni34.h"
 #include "readers/lists/uni05.h"
 #include "readers/lists/uni47.h"
@@ -47,7 +47,7 @@ struct Searchable {
 };
 
 std::vector<Searchable> manifest() {
-  std::ifstream in(content::Fixture::demoDir() + "/typing/searchable.txt", std::ios::binary);
+  std::ifstream in(testkit::ContentFolder::demoDir() + "/typing/searchable.txt", std::ios::binary);
   std::vector<Searchable> out;
   std::string line;
   while (std::getline(in, line)) {
@@ -69,7 +69,7 @@ std::vector<Searchable> manifest() {
 TEST(SearchableTitles, EveryTitleIsWhatTypingItsKeysBuilds) {
   const auto titles = manifest();
   ASSERT_GT(titles.size(), 4000u);
-  content::Fixture::CurrentDirectory here(content::Fixture::demoDir());
+  testkit::ContentFolder::CurrentDirectory here(testkit::ContentFolder::demoDir());
   GlyphShaper shaper;
   shaper.load();
   std::map<std::string, TextSource> files;
@@ -101,7 +101,7 @@ class SearchDialogTest : public ScreenTest {
     writeSearchPictures();
   }
   void copyDemo(const std::string& name) {
-    std::ifstream in(content::Fixture::demoDir() + "/data/" + name.substr(5), std::ios::binary);
+    std::ifstream in(testkit::ContentFolder::demoDir() + "/data/" + name.substr(5), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     content().write(name, s.str());
@@ -240,7 +240,7 @@ class CallerSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tk::setResourceRoot(READERS_TEST_RES);
-    d = std::make_unique<tk::TestDriver>(content::Fixture::demoDir());
+    d = std::make_unique<tk::TestDriver>(testkit::ContentFolder::demoDir());
     d->run([] { shell::loadTitles(); });
     titles_ = manifest();
   }
@@ -293,7 +293,7 @@ TEST_F(CallerSearchTest, EveryCallerShowsTheHit) {
       for (const Searchable& t : titles_)
         if (t.file == c.titles && t.whole) {
           TextSource src;
-          content::Fixture::CurrentDirectory here(content::Fixture::demoDir());
+          testkit::ContentFolder::CurrentDirectory here(testkit::ContentFolder::demoDir());
           src.open(t.file);
           const std::string title = src.read(t.offset, t.length);
           for (int i = 0; i < frm34->titles->count(); ++i)

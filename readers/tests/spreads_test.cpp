@@ -114,11 +114,11 @@ TEST_F(SpreadTest, HoverFramesTheNameStrictlyInsideAndTheLowerSuraWinsAnOverlap)
   EXPECT_EQ(shp->top(), frame(30)[1]);
   EXPECT_EQ(shp->height(), 17);
   EXPECT_EQ(shp->width(), 126);
-  EXPECT_EQ(m2->cursor, shell::kHotspotCursor);
+  EXPECT_EQ(m2->cursor(), shell::kHotspotCursor);
   // On a frame's edge (shared by suras 30 and 31): no frame, parked.
   at({frame(31)[0] + 40, frame(31)[1]});
   EXPECT_EQ(shp->top(), 1000);
-  EXPECT_EQ(m2->cursor, tk::cursors::Default);
+  EXPECT_EQ(m2->cursor(), tk::cursors::Default);
   // A click on the edge opens nothing.
   d->click("frm62", "m2", {frame(31)[0] + 40, frame(31)[1]});
   EXPECT_FALSE(barShown());

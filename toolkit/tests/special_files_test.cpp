@@ -15,7 +15,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
 #include "toolkit/form.h"
-#include "toolkit/media/decoder.h"
+#include "toolkit/media/decoding.h"
 #include "toolkit/picture.h"
 #include "toolkit/tests/special_files.h"
 #include "toolkit/text.h"
@@ -72,7 +72,7 @@ TEST_P(SpecialFiles, FontsAreNotAdded) {
 
 TEST_P(SpecialFiles, MediaDoesNotOpen) {
   std::string why;
-  EXPECT_FALSE(tk::media::Decoder::open(path(), why));
+  EXPECT_FALSE(tk::media::openDecoder(path(), why));
   EXPECT_FALSE(why.empty());
 }
 
