@@ -47,7 +47,6 @@ class Decoder final : public Decoding {
 
  private:
   struct Ctx;
-  struct Play;
   struct Command {
     uint64_t generation = 0;
     bool play = false;
