@@ -94,7 +94,9 @@ void quran(tk::TestDriver& d) {
   d.click(co1->clientToScreen({8, co1->height() / 2}));
   d.advance(100);
   session.shot("Tfrm63-clips");
-  // Esc in the clip box goes back.
+  // Esc closes the open clip list; the next Esc goes back.
+  d.key(tk::keys::Escape);
+  d.advance(100);
   d.key(tk::keys::Escape);
   d.advance(600);
   tap(d, "frm61", "Image1");
