@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tk::PicturePtr pic = tk::decodePicture(std::string(reinterpret_cast<const char*>(data), size), "fuzz.bmp");
     if (!pic || pic->width() <= 0 || pic->height() <= 0) __builtin_trap();
     volatile uint32_t sum = 0;
-    for (uint32_t p : pic->pixels()) sum = sum + p;
+    for (int y = 0; y < pic->height(); ++y)
+      for (int x = 0; x < pic->width(); ++x) sum = sum + pic->pixel(x, y);
   } catch (const tk::Error&) {
   }
   return 0;

@@ -168,8 +168,10 @@ std::unique_ptr<Decoder> Decoder::open(const std::string& path, std::string& rea
     reason = systemReason(errno);
     return nullptr;
   }
-  if (S_ISDIR(st.st_mode)) {
-    reason = systemReason(EISDIR);
+  // Only regular files are handed to the demuxer: a pipe would hold it
+  // waiting for a writer, a device could feed it for ever.
+  if (!S_ISREG(st.st_mode)) {
+    reason = systemReason(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
     return nullptr;
   }
   auto ctx = std::make_unique<Ctx>();
