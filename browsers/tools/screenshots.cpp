@@ -96,11 +96,7 @@ void back(tk::TestDriver& d) {
 int main(int argc, char** argv) {
   if (!session.start(argc, argv)) return 2;
   tk::TestDriver& d = *session.driver;
-  d.advance(500);
-  d.key(tk::keys::Escape);
-  d.advance(100);
-  while (!d.boxes().empty()) d.dismissBox();
-  if (!session.expectActive("fkova1")) return session.finish(false);
+  if (!session.toMainMenu()) return session.finish(false);
 
   struct Road {
     int tile;

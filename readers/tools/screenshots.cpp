@@ -129,11 +129,7 @@ void tapItem(tk::TestDriver& d, const std::string& form, const std::string& list
 int main(int argc, char** argv) {
   if (!session.start(argc, argv)) return 2;
   tk::TestDriver& d = *session.driver;
-  d.advance(500);
-  d.key(tk::keys::Escape);
-  d.advance(100);
-  while (!d.boxes().empty()) d.dismissBox();
-  if (!expectTop(d, "fkova1")) return session.finish(false);
+  if (!session.toMainMenu()) return session.finish(false);
 
   road(d, 6, "frm11", "Image2", "frm12", "Tfrm12-set1", 0, 3, "frm13");
   road(d, 6, "frm11", "Image7", "frm12", "Tfrm12-set2", 3, 2, "frm13");

@@ -53,6 +53,16 @@ struct Session {
     return ok && failures == 0 ? 0 : 1;
   }
 
+  // Skips the introduction and closes the boxes shown on the way (a
+  // content folder without video or music); true when the main menu is up.
+  bool toMainMenu() {
+    driver->advance(500);
+    driver->key(tk::keys::Escape);
+    driver->advance(100);
+    while (!driver->boxes().empty()) driver->dismissBox();
+    return expectActive("fkova1");
+  }
+
   bool expectActive(const std::string& name) {
     if (driver->activeName() == name) return true;
     std::fprintf(stderr, "expected %s on top, found %s\n", name.c_str(), driver->activeName().c_str());
