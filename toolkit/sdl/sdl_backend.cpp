@@ -90,9 +90,6 @@ int64_t benchExitAfter() {
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
-    // The media decoder's libraries load while the display opens and the
-    // first screen is built and painted.
-    media::preloadDecoding();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A terminating signal ends the program instead of becoming a close
@@ -113,6 +110,10 @@ class SdlBackend : public Backend {
     SDL_GetWindowSize(window_, &w, &h);
     size_ = {w, h};
     SDL_StartTextInput();
+    // The media decoder's libraries load while the first screen is built and
+    // painted. Not sooner: the display's start loads libraries of its own,
+    // and the loader serves one thread at a time.
+    media::preloadDecoding();
     terminationRequested = 0;
     for (size_t i = 0; i < std::size(kTerminatingSignals); ++i) {
       struct sigaction sa {};
