@@ -75,6 +75,16 @@ void ScreenTest::openTile(int tag, int settle) {
   if (settle > 0) d->advance(settle);
 }
 
+void ScreenTest::tap(const std::string& form, const std::string& control, int settle) {
+  d->click(form, control);
+  if (settle > 0) d->advance(settle);
+}
+
+void ScreenTest::tap(tk::Point desktop, int settle) {
+  d->click(desktop);
+  if (settle > 0) d->advance(settle);
+}
+
 void ScreenTest::open(const std::string& cls) {
   startDriver();
   d->run([cls] { shell::openScreen(cls); });

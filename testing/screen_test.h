@@ -47,6 +47,10 @@ class ScreenTest : public ::testing::Test {
   void toMainMenu();
   // A click on main menu tile `tag` (1 to 9), then `settle` ms of the loop.
   void openTile(int tag, int settle = 0);
+  // A click on a control (or a desktop point), then `settle` ms of the loop for what it opens (a
+  // second click on it later is no double click).
+  void tap(const std::string& form, const std::string& control, int settle = 600);
+  void tap(tk::Point desktop, int settle = 600);
   // Opens a screen by class name, as a hotspot does, with the hand-over
   // values as they stand.
   void open(const std::string& cls);

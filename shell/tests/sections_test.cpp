@@ -84,7 +84,7 @@ TEST_P(SectionRingTest, VisitsEveryHotspotOnceInTheFormsOrderAndComesBack) {
     visited.push_back(pointedAt(hotspots));
     ASSERT_EQ(menu->ring().position(), p);
     // Enter clicks the image inside the hotspot the pointer is on.
-    EXPECT_EQ(menu->ring().member(p).control, hotspots[size_t(p - 1)]) << "position " << p;
+    EXPECT_EQ(menu->ring().member(p).control->name(), expected[size_t(p - 1)]) << "position " << p;
     EXPECT_EQ(menu->ring().member(p).clicked->parent(), menu->ring().member(p).control) << "position " << p;
   }
   EXPECT_EQ(visited, expected);
