@@ -33,13 +33,17 @@ std::string slurp(const fs::path& p) {
 }  // namespace
 
 ContentFolder::ContentFolder(const std::string& tag) {
-  std::string tmpl = (fs::temp_directory_path() / (tag + "-XXXXXX")).string();
+  std::string tmpl = (fs::canonical(fs::temp_directory_path()) / (tag + "-XXXXXX")).string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary directory " + tmpl);
   dir_ = tmpl;
 }
 
 ContentFolder::~ContentFolder() {
   std::error_code ec;
+  // Folders made read-only by a test come back first.
+  for (auto it = fs::recursive_directory_iterator(dir_, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(dir_, ec);
 }
 
@@ -127,6 +131,21 @@ void ContentFolder::copyDemo(std::string_view name) {
 void ContentFolder::copyFonts() {
   copyDemo("rulo01.ttf");
   copyDemo("rulo01b.ttf");
+}
+
+void ContentFolder::linkDemo() {
+  const fs::path demo(demoDir());
+  for (const char* sub : {"data", "data1"}) {
+    if (!fs::is_directory(demo / sub)) throw std::runtime_error("no demonstration content at " + demo.string());
+    // Folders are made and only files linked, so that damaging a file in a
+    // subfolder (data1\1) never reaches the demonstration content.
+    fs::create_directories(fs::path(dir_) / sub);
+    for (const auto& e : fs::recursive_directory_iterator(demo / sub)) {
+      const fs::path to = fs::path(dir_) / sub / fs::relative(e.path(), demo / sub);
+      if (e.is_directory()) fs::create_directories(to);
+      else fs::create_symlink(e.path(), to);
+    }
+  }
 }
 
 void ContentFolder::remove(std::string_view name) {

@@ -12,6 +12,7 @@
 //   auto here = fx.enter();  // the current directory until `here` goes
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ std::string field(int64_t value);
 
 class ContentFolder {
  public:
-  // A fresh folder under the system's temporary folder; `tag` starts its name.
-  // Throws std::runtime_error when it cannot be made.
+  // A fresh folder under the system's temporary folder (its canonical path);
+  // `tag` starts its name. Throws std::runtime_error when it cannot be made.
+  // It goes with everything in it, folders a test made read-only included.
   explicit ContentFolder(const std::string& tag = "tulma");
   ~ContentFolder();
   ContentFolder(const ContentFolder&) = delete;
@@ -37,6 +39,7 @@ class ContentFolder {
 
   // The temporary directory and the host path of a program file name in it.
   const std::string& dir() const { return dir_; }
+  std::filesystem::path root() const { return dir_; }
   std::string path(std::string_view name) const;
 
   // An index file: one line of records, each field 8 characters holding the
@@ -68,6 +71,10 @@ class ContentFolder {
   void copyDemo(std::string_view name);
   // The two display font files.
   void copyFonts();
+  // The demonstration content's data and data1 folders, each file a link of
+  // its own (a test replaces one by a real file to spoil it); throws
+  // std::runtime_error when the build has not generated them.
+  void linkDemo();
 
   // Spoiling a file: gone, empty, cut to its first `keep` bytes, or some
   // bytes overwritten at an offset (the file grows if they run past its end).

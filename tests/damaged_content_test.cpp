@@ -21,7 +21,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -38,6 +37,7 @@
 #include "readers/title_lists/title_list.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
+#include "testing/screen_test.h"
 #include "toolkit/application.h"
 #include "toolkit/driver.h"
 #include "toolkit/tests/special_files.h"
@@ -510,80 +510,40 @@ bool platformError(const std::string& m) {
 
 // A content folder of links to the demonstration content, the file under
 // test a real (damaged) file of its own.
-class DamagedContent : public ::testing::TestWithParam<Case> {
+class DamagedContent : public testkit::ScreenTest, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "damaged-XXXXXX").string();
-    dir_ = ::mkdtemp(tmpl.data());
-    const fs::path demo = DAMAGED_DEMO_DIR;
-    ASSERT_TRUE(fs::exists(demo / "data")) << "no demonstration content at " << demo;
-    // Folders are made, files linked, so that no damage reaches the
-    // demonstration content through a linked folder (data1\1).
-    for (const char* sub : {"data", "data1"}) {
-      fs::create_directories(dir_ / sub);
-      for (const auto& e : fs::recursive_directory_iterator(demo / sub)) {
-        const fs::path to = dir_ / sub / fs::relative(e.path(), demo / sub);
-        if (e.is_directory()) fs::create_directories(to);
-        else fs::create_symlink(e.path(), to);
-      }
-    }
-    tk::setResourceRoot(DAMAGED_TEST_RES);
-    un1::ListPos = 0;
-    un1::SelectedTitle.clear();
-    un1::SearchOrigin = 0;
-    for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
-  }
-  void TearDown() override {
-    d_.reset();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  fs::path path(const std::string& name) const {
-    std::string rel = name;
-    for (char& c : rel)
-      if (c == '\\') c = '/';
-    return dir_ / rel;
+    ASSERT_NO_THROW(content().linkDemo());
+    nameTitles();
   }
 
   void damage(const Case& c) {
-    const fs::path p = path(c.file.name);
-    std::string good;
-    if (fs::exists(p)) {
-      std::ifstream in(p, std::ios::binary);
-      good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    fs::remove(p);
+    const std::string good = content().exists(c.file.name) ? content().read(c.file.name) : std::string();
+    content().remove(c.file.name);
+    const fs::path p = content().path(c.file.name);
     switch (c.damage) {
       case Damage::Missing: return;
       case Damage::Folder: ASSERT_TRUE(tk::testing::makeSpecial(p, tk::testing::Special::Folder)); return;
       case Damage::Pipe: ASSERT_TRUE(tk::testing::makeSpecial(p, tk::testing::Special::Pipe)); return;
-      default: {
-        std::ofstream out(p, std::ios::binary);
-        const std::string bytes = damaged(good, c.damage, c.file.name);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-      }
+      default: content().write(c.file.name, damaged(good, c.damage, c.file.name));
     }
   }
-
-  fs::path dir_;
-  std::unique_ptr<tk::TestDriver> d_;
 };
 
 TEST_P(DamagedContent, ShowsOnlyThePlatformsErrorsAndTheScreenLeavesByItsBackHotspot) {
   const Case& c = GetParam();
   const ScreenRow& row = screens()[c.row];
   damage(c);
-  d_ = std::make_unique<tk::TestDriver>(dir_.string());
+  startDriver();
   std::vector<std::string> shown;
-  row.open(*d_, shown);
-  takeBoxes(*d_, shown);
+  row.open(*d, shown);
+  takeBoxes(*d, shown);
   if (row.hover.first) {
-    d_->moveTo(row.hover.first, row.hover.second);
-    d_->moveTo({600, 470});
-    d_->moveTo(row.hover.first, row.hover.second);
-    d_->moveTo({600, 470});
-    takeBoxes(*d_, shown);
+    d->moveTo(row.hover.first, row.hover.second);
+    d->moveTo({600, 470});
+    d->moveTo(row.hover.first, row.hover.second);
+    d->moveTo({600, 470});
+    takeBoxes(*d, shown);
   }
   for (const std::string& m : shown) EXPECT_TRUE(platformError(m)) << m;
   // One error per cause, not one for every move or tick.
@@ -610,19 +570,19 @@ TEST_P(DamagedContent, ShowsOnlyThePlatformsErrorsAndTheScreenLeavesByItsBackHot
   // screen of the row is always there.
   for (size_t i = 0; i < row.leave.size(); ++i) {
     const auto& [form, back] = row.leave[i];
-    if (!d_->form(form)) {
+    if (!d->form(form)) {
       EXPECT_NE(i + 1, row.leave.size()) << form << " did not open";
       continue;
     }
-    EXPECT_EQ(d_->activeName(), form);
-    const auto* hotspot = d_->control<tk::Control>(form, back);
-    if (row.escapeWhileBackHidden && hotspot && !hotspot->showing()) d_->key(tk::keys::Escape);
-    else d_->click(form, back);
-    d_->advance(600);
+    EXPECT_EQ(d->activeName(), form);
+    const auto* hotspot = d->control<tk::Control>(form, back);
+    if (row.escapeWhileBackHidden && hotspot && !hotspot->showing()) d->key(tk::keys::Escape);
+    else d->click(form, back);
+    d->advance(600);
     std::vector<std::string> after;
-    takeBoxes(*d_, after);
+    takeBoxes(*d, after);
     EXPECT_EQ(after, std::vector<std::string>{});
-    EXPECT_EQ(d_->form(form), nullptr) << form << " did not leave";
+    EXPECT_EQ(d->form(form), nullptr) << form << " did not leave";
   }
 }
 

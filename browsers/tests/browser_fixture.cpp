@@ -1,8 +1,7 @@
 // The browsers' test fixture: trees, pane files, icons and row access.
 #include "browsers/tests/browser_fixture.h"
 
-#include "shell/tests/fixture.h"
-#include "toolkit/application.h"
+#include "testing/bitmaps.h"
 
 namespace browsers::testing {
 
@@ -60,10 +59,9 @@ void BrowserTest::writeArticles(const std::string& ranges, const std::vector<std
 }
 
 void BrowserTest::writeIcons() {
-  const std::filesystem::path dir = std::filesystem::path(content().dir()) / "data1" / "1";
-  shelltest::writeBmp(dir / "1.bmp", tk::Bitmap(12, 16, tk::colors::green));
-  shelltest::writeBmp(dir / "2.bmp", tk::Bitmap(12, 16, tk::colors::yellow));
-  shelltest::writeBmp(dir / "3.bmp", tk::Bitmap(12, 16, tk::colors::gray));
+  content().write("data1\\1\\1.bmp", testkit::bmpBytes(tk::Bitmap(12, 16, tk::colors::green)));
+  content().write("data1\\1\\2.bmp", testkit::bmpBytes(tk::Bitmap(12, 16, tk::colors::yellow)));
+  content().write("data1\\1\\3.bmp", testkit::bmpBytes(tk::Bitmap(12, 16, tk::colors::gray)));
 }
 
 ColumnBrowser* BrowserTest::browser(const std::string& form) const {
@@ -75,26 +73,10 @@ tk::Label* BrowserTest::row(const std::string& form, int column, int r) const {
   return b ? b->column(column).rows[size_t(r - 1)] : nullptr;
 }
 
-void BrowserTest::act(const std::function<void()>& f) {
-  d->run([&] { tk::app().guard(f); });
-}
-
 void BrowserTest::clickRow(const std::string& form, int column, int r) {
   tk::Label* l = row(form, column, r);
   ASSERT_NE(l, nullptr);
   act([l] { l->onClick(l); });
-}
-
-void BrowserTest::expectFirstBox(const std::string& error) {
-  const auto& log = d->boxLog();
-  if (error.empty()) {
-    EXPECT_EQ(log, std::vector<std::string>{});
-  } else if (log.empty()) {
-    ADD_FAILURE() << "no error box, expected " << error;
-  } else {
-    EXPECT_NE(log[0].find(error), std::string::npos) << log[0];
-  }
-  while (!d->boxes().empty()) d->dismissBox();
 }
 
 std::vector<std::string> BrowserTest::shown(const std::string& form, int column) const {

@@ -45,14 +45,8 @@ class BrowserTest : public readers::testing::ScreenTest {
   // The open browser of a form variable name ("frm14").
   ColumnBrowser* browser(const std::string& form) const;
   tk::Label* row(const std::string& form, int column, int r) const;
-  // Runs f on the loop as an event handler runs (an error it raises shows
-  // in the error box).
-  void act(const std::function<void()>& f);
   // A click on row r (1..5) of column k, through its click handler.
   void clickRow(const std::string& form, int column, int r);
-  // The first message box shown holds the error (none was shown: empty),
-  // and the boxes are closed.
-  void expectFirstBox(const std::string& error);
   // The captions of the rows a column shows.
   std::vector<std::string> shown(const std::string& form, int column) const;
 };

@@ -63,10 +63,6 @@ class RoadTest : public testing::BrowserTest {
                   {{1, "set" + n, 0, "body of set " + n}, {2, "child" + n, 0, readers::testing::lines("line", 10)}});
     }
   }
-  void tap(const std::string& form, const std::string& control) {
-    d->click(form, control);
-    d->advance(600);
-  }
   // A row of a browser's visible columns, clicked where it shows.
   void tapRow(const std::string& form, int column, int r) {
     tk::Label* l = row(form, column, r);
@@ -75,34 +71,13 @@ class RoadTest : public testing::BrowserTest {
     d->click(l->clientToScreen({l->width() - 4, l->height() / 2}));
     d->advance(600);
   }
-  void tile(int n) {
-    tk::Label* t = fkova1->tiles[size_t(n - 1)];
-    d->click(t->clientToScreen({t->width() / 2, t->height() / 2}));
-    d->advance(600);
-  }
   void back() {
     d->key(tk::keys::Escape);
     d->advance(600);
   }
-  // The boxes shown, once those of the menu music and the intro video (not
-  // in this content folder) are closed.
-  std::vector<std::string> ourBoxes() {
-    std::vector<std::string> b = d->boxes();
-    while (!b.empty() && b.back().find("data1\\veram.") != std::string::npos) {
-      d->dismissBox();
-      b = d->boxes();
-    }
-    return b;
-  }
   void startProgram() {
     content();
-    startDriver();
-    d->start(tulmaMain);
-    d->key(tk::keys::Escape);
-    d->advance(100);
-    while (!d->boxes().empty()) d->dismissBox();
-    d->advance(100);
-    while (!d->boxes().empty()) d->dismissBox();
+    BrowserTest::startProgram();
     ASSERT_NE(fkova1, nullptr);
     ASSERT_EQ(d->activeName(), "fkova1");
   }
@@ -116,7 +91,7 @@ TEST_F(RoadTest, ArticleListsToTheirArticlesAndBack) {
   };
   for (const Road& r : {Road{6, "frm11", "frm14", "frm13", ""}, Road{7, "frm61", "frm64", "frm65", " "}}) {
     SCOPED_TRACE(r.browser);
-    tile(r.tile);
+    clickTile(r.tile);
     EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
     ASSERT_EQ(top(), r.menu);
     tap(r.menu, "Image4");
@@ -154,7 +129,7 @@ TEST_F(RoadTest, EveryTopicSetFromItsSectionMenu) {
   startProgram();
   for (const SetRoad& r : kSetRoads) {
     SCOPED_TRACE(r.set);
-    tile(r.tile);
+    clickTile(r.tile);
     EXPECT_EQ(ourBoxes(), std::vector<std::string>{});
     ASSERT_EQ(top(), r.menu);
     tap(r.menu, r.hotspot);

@@ -103,10 +103,6 @@ class QuestionTest : public BrowserTest {
     auto* l = d->control<tk::ListBox>(form, list);
     return l ? l->items().items() : std::vector<std::string>{};
   }
-  void clickOn(const std::string& form, const std::string& control) {
-    d->click(form, control);
-    d->advance(600);
-  }
 
  private:
   std::string add(const std::string& text) {

@@ -97,26 +97,26 @@ TEST_F(QuestionPageTest, OpensOnTheSelectedQuestionWithNoTabChosen) {
 
 TEST_F(QuestionPageTest, TheReferencesOfAnAnswerOneAtATime) {
   openPage(0);
-  clickOn("frm42", "Label2");  // tab A
+  tap("frm42", "Label2");  // tab A
   EXPECT_EQ(page->currentTab(), 1);
   EXPECT_EQ(rows("frm42", "List2"), (Lines{"answer A", "second line"}));
   EXPECT_EQ(rows("frm42", "List3"), (Lines{"T44 T50", "page 1", "line two of 1"}));
   EXPECT_FALSE(shown("m2"));
   EXPECT_TRUE(shown("m3"));
-  clickOn("frm42", "m3");
+  tap("frm42", "m3");
   EXPECT_EQ(rows("frm42", "List3")[1], "page 2");
   EXPECT_TRUE(shown("m2"));
   EXPECT_TRUE(shown("m3"));
-  clickOn("frm42", "m3");
+  tap("frm42", "m3");
   EXPECT_EQ(rows("frm42", "List3")[1], "page 3");
   EXPECT_FALSE(shown("m3"));
-  clickOn("frm42", "m2");
-  clickOn("frm42", "m2");
+  tap("frm42", "m2");
+  tap("frm42", "m2");
   EXPECT_EQ(page->currentReference(), 1);
   EXPECT_FALSE(shown("m2"));
   EXPECT_TRUE(shown("m3"));
   // Tab B: one reference, no arrow; its heading names answer B.
-  clickOn("frm42", "Label1");
+  tap("frm42", "Label1");
   EXPECT_EQ(rows("frm42", "List3")[0], "T44 T51");
   EXPECT_FALSE(shown("m2"));
   EXPECT_FALSE(shown("m3"));
@@ -125,17 +125,17 @@ TEST_F(QuestionPageTest, TheReferencesOfAnAnswerOneAtATime) {
 
 TEST_F(QuestionPageTest, AbsentAnswersShowNothingOnBothPages) {
   openPage(0);
-  clickOn("frm42", "Label1");
-  clickOn("frm42", "Label3");  // answer C is a lone "'"
+  tap("frm42", "Label1");
+  tap("frm42", "Label3");  // answer C is a lone "'"
   EXPECT_TRUE(rows("frm42", "List2").empty());
   EXPECT_TRUE(rows("frm42", "List3").empty());
   EXPECT_FALSE(shown("m3"));
   // Question 3's answer C holds the byte 39 in its text.
-  clickOn("frm42", "Label7");
-  clickOn("frm42", "Label7");
+  tap("frm42", "Label7");
+  tap("frm42", "Label7");
   EXPECT_EQ(page->position(), 2);
   EXPECT_TRUE(rows("frm42", "List2").empty());
-  clickOn("frm42", "Label5");
+  tap("frm42", "Label5");
   EXPECT_EQ(top(), "frm48");
   EXPECT_EQ(rows("frm48", "List1"), Lines{"third question"});
   EXPECT_EQ(rows("frm48", "List2"), Lines{"A3"});
@@ -147,9 +147,9 @@ TEST_F(QuestionPageTest, AbsentAnswersShowNothingOnBothPages) {
 // before it left in the tables.
 TEST_F(QuestionPageTest, AnAnswerWithoutReferencesShowsNoEarlierPage) {
   openPage(0);
-  clickOn("frm42", "Label2");
+  tap("frm42", "Label2");
   EXPECT_EQ(rows("frm42", "List3")[1], "page 1");
-  clickOn("frm42", "Label7");  // question 2, tab A kept: "only text"
+  tap("frm42", "Label7");  // question 2, tab A kept: "only text"
   EXPECT_EQ(page->currentTab(), 1);
   EXPECT_EQ(rows("frm42", "List2"), Lines{"only text"});
   EXPECT_TRUE(rows("frm42", "List3").empty());
@@ -159,23 +159,23 @@ TEST_F(QuestionPageTest, AnAnswerWithoutReferencesShowsNoEarlierPage) {
 
 TEST_F(QuestionPageTest, QuestionStepsStopAtTheEndsAndKeepTheTab) {
   openPage(0);
-  clickOn("frm42", "Label6");
+  tap("frm42", "Label6");
   EXPECT_EQ(page->position(), 0);
-  clickOn("frm42", "Label1");
-  clickOn("frm42", "Label7");
+  tap("frm42", "Label1");
+  tap("frm42", "Label7");
   EXPECT_EQ(page->position(), 1);
   EXPECT_EQ(page->currentTab(), 2);
   EXPECT_EQ(page->currentReference(), 1);
   EXPECT_EQ(rows("frm42", "List3")[1], "page 5");
-  clickOn("frm42", "Label7");
-  clickOn("frm42", "Label7");
+  tap("frm42", "Label7");
+  tap("frm42", "Label7");
   EXPECT_EQ(page->position(), 2);
   EXPECT_EQ(rows("frm42", "List1"), Lines{"third question"});
 }
 
 TEST_F(QuestionPageTest, SummaryHasNoKeysAndGoesBackByItsHotspot) {
   openPage(0);
-  clickOn("frm42", "Label5");
+  tap("frm42", "Label5");
   EXPECT_EQ(rows("frm48", "List2"), (Lines{"answer A", "second line"}));
   EXPECT_EQ(rows("frm48", "List3"), Lines{"answer B"});
   EXPECT_TRUE(rows("frm48", "List4").empty());
@@ -183,7 +183,7 @@ TEST_F(QuestionPageTest, SummaryHasNoKeysAndGoesBackByItsHotspot) {
   EXPECT_EQ(top(), "frm48");
   d->closeRequest();
   EXPECT_EQ(top(), "frm48");
-  clickOn("frm48", "l1");
+  tap("frm48", "l1");
   EXPECT_EQ(top(), "frm42");
   d->key(tk::keys::Escape);
   EXPECT_EQ(top(), "frm43");
@@ -219,21 +219,21 @@ TEST_F(QuestionErrorsTest, BadReferencesShowTheirErrorAndKeepThePageShown) {
   writeShared();
   openSet(1, 1);
   openQuestion(0);
-  clickOn("frm42", "Label2");
+  tap("frm42", "Label2");
   EXPECT_EQ(rows("frm42", "List3")[1], "page 1");
   // A page past the index's end: the conversion error; the lines stay.
-  clickOn("frm42", "m3");
+  tap("frm42", "m3");
   ASSERT_EQ(d->boxes().size(), 1u);
   EXPECT_NE(d->boxes()[0].find("is not a valid integer value"), std::string::npos);
   d->dismissBox();
   EXPECT_EQ(rows("frm42", "List3")[1], "page 1");
   // Book 14: the range error.
-  clickOn("frm42", "m3");
+  tap("frm42", "m3");
   ASSERT_EQ(d->boxes().size(), 1u);
   EXPECT_EQ(d->boxes()[0], "Range check error");
   d->dismissBox();
   // Eleven references: the load stops with the range error; the page stays usable.
-  clickOn("frm42", "Label7");
+  tap("frm42", "Label7");
   ASSERT_EQ(d->boxes().size(), 1u);
   EXPECT_EQ(d->boxes()[0], "Range check error");
   d->dismissBox();

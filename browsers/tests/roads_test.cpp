@@ -36,15 +36,6 @@ class RoadsTest : public testing::BrowserTest {
     ASSERT_NE(fkova1, nullptr);
     ASSERT_EQ(d->activeName(), "fkova1");
   }
-  void tile(int tag) {
-    tk::Label* t = fkova1->tiles[size_t(tag - 1)];
-    d->click(t->clientToScreen({t->width() / 2, t->height() / 2}));
-    d->advance(600);
-  }
-  void tap(const std::string& form, const std::string& control) {
-    d->click(form, control);
-    d->advance(600);
-  }
   void noBoxes() {
     EXPECT_TRUE(d->boxes().empty()) << (d->boxes().empty() ? "" : d->boxes()[0]);
     while (!d->boxes().empty()) d->dismissBox();
@@ -52,7 +43,7 @@ class RoadsTest : public testing::BrowserTest {
 };
 
 TEST_F(RoadsTest, MainMenuToAQuestionItsReferenceAndTheSummaryAndBack) {
-  tile(1);
+  clickTile(1);
   ASSERT_EQ(top(), "frm41");
   tap("frm41", "Image2");  // the second question set
   ASSERT_EQ(top(), "frm43") << (d->boxes().empty() ? "" : d->boxes()[0]);
@@ -97,7 +88,7 @@ TEST_F(RoadsTest, MainMenuToAQuestionItsReferenceAndTheSummaryAndBack) {
 }
 
 TEST_F(RoadsTest, TheShelfOpensEveryVolumeOnItsPages) {
-  tile(1);
+  clickTile(1);
   tap("frm41", "Image15");
   ASSERT_EQ(top(), "frm49");
   for (int i = 2; i <= 13; ++i) {
@@ -125,7 +116,7 @@ TEST_F(RoadsTest, TheShelfOpensEveryVolumeOnItsPages) {
 }
 
 TEST_F(RoadsTest, TheAudioBrowserPlaysAClipWithTheMusicLent) {
-  tile(7);
+  clickTile(7);
   ASSERT_EQ(top(), "frm61");
   d->advance(1000);
   ASSERT_EQ(fkova1->med1->mode(), tk::MediaMode::Playing);
@@ -148,7 +139,7 @@ TEST_F(RoadsTest, TheAudioBrowserPlaysAClipWithTheMusicLent) {
 }
 
 TEST_F(RoadsTest, TheSpreadsFromTheIndexWithSuraSteps) {
-  tile(7);
+  clickTile(7);
   tap("frm61", "Image1");
   ASSERT_EQ(top(), "frm62");
   auto* v = dynamic_cast<Tfrm62*>(d->form("frm62"));

@@ -12,23 +12,13 @@
 #include "browsers/questions/uni42.h"
 #include "browsers/questions/uni43.h"
 #include "readers/spreads/uni62.h"
+#include "shell/main.h"
 #include "shell/menus/Kova1.h"
-#include "shell/tools/shots.h"
+#include "testing/shots.h"
 
 namespace {
 
 shots::Session session;
-
-void tap(tk::TestDriver& d, const std::string& form, const std::string& control) {
-  d.click(form, control);
-  d.advance(600);
-}
-
-void tile(tk::TestDriver& d, int tag) {
-  tk::Label* t = fkova1->tiles[size_t(tag - 1)];
-  d.click(t->clientToScreen({t->width() / 2, t->height() / 2}));
-  d.advance(1500);
-}
 
 // A row of a browser's column, clicked as the user does.
 void row(tk::TestDriver& d, browsers::ColumnBrowser* b, int column, int r) {
@@ -40,9 +30,9 @@ void row(tk::TestDriver& d, browsers::ColumnBrowser* b, int column, int r) {
 void park(tk::TestDriver& d) { d.moveTo(tk::Point{630, 5}); }
 
 void questions(tk::TestDriver& d) {
-  tile(d, 1);
+  session.tap(fkova1->tiles[0], 1500);
   if (!session.expectActive("frm41")) return;
-  tap(d, "frm41", "Image2");
+  session.tap("frm41", "Image2");
   if (!session.expectActive("frm43")) return;
   row(d, frm43, 1, 1);
   row(d, frm43, 2, 1);
@@ -53,38 +43,38 @@ void questions(tk::TestDriver& d) {
   if (!session.expectActive("frm42")) return;
   park(d);
   session.shot("Tfrm42-opened");
-  tap(d, "frm42", "Label2");
+  session.tap("frm42", "Label2");
   d.moveTo("frm42", "Label1");
   session.shot("Tfrm42-answer-A");
-  tap(d, "frm42", "Label5");
+  session.tap("frm42", "Label5");
   if (session.expectActive("frm48")) {
     park(d);
     session.shot("Tfrm48");
-    tap(d, "frm48", "l1");
+    session.tap("frm48", "l1");
   }
   d.key(tk::keys::Escape);
-  tap(d, "frm43", "Label1");
-  tap(d, "frm41", "Image15");
+  session.tap("frm43", "Label1");
+  session.tap("frm41", "Image15");
   if (!session.expectActive("frm49")) return;
-  tap(d, "frm49", "Image9");
+  session.tap("frm49", "Image9");
   if (!session.expectActive("frm410")) return;
   row(d, frm410, 1, 2);
   row(d, frm410, 2, 1);
   park(d);
   session.shot("Tfrm410");
-  tap(d, "frm410", "Label8");
-  tap(d, "frm410", "ldnmts");
+  session.tap("frm410", "Label8");
+  session.tap("frm410", "ldnmts");
   session.shot("Tfrm410-next-page");
-  tap(d, "frm410", "Label1");
-  tap(d, "frm49", "l2");
+  session.tap("frm410", "Label1");
+  session.tap("frm49", "l2");
   d.key(tk::keys::Escape);
   d.advance(600);
 }
 
 void quran(tk::TestDriver& d) {
-  tile(d, 7);
+  session.tap(fkova1->tiles[6], 1500);
   if (!session.expectActive("frm61")) return;
-  tap(d, "frm61", "Image6");
+  session.tap("frm61", "Image6");
   if (!session.expectActive("frm63")) return;
   row(d, frm63, 1, 1);
   row(d, frm63, 2, 2);
@@ -99,7 +89,7 @@ void quran(tk::TestDriver& d) {
   d.advance(100);
   d.key(tk::keys::Escape);
   d.advance(600);
-  tap(d, "frm61", "Image1");
+  session.tap("frm61", "Image1");
   if (!session.expectActive("frm62")) return;
   d.moveTo(d.form("frm62")->clientToScreen({382 + 60, 66 + 17 * 5 + 8}));
   d.advance(100);
@@ -108,8 +98,8 @@ void quran(tk::TestDriver& d) {
   d.advance(600);
   park(d);
   session.shot("Tfrm62-spread");
-  tap(d, "frm62", "lg5");
-  tap(d, "frm62", "lg5");
+  session.tap("frm62", "lg5");
+  session.tap("frm62", "lg5");
   park(d);
   session.shot("Tfrm62-next-sura");
 }
@@ -117,13 +107,13 @@ void quran(tk::TestDriver& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!session.start(argc, argv)) return 2;
+  if (!session.start(argc, argv, tulmaMain)) return 2;
   tk::TestDriver& d = *session.driver;
   d.key(tk::keys::Escape);
   d.advance(1000);
   if (!session.expectActive("fkova1")) return session.finish(false);
   questions(d);
   quran(d);
-  for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
+  session.reportBoxes();
   return session.finish(d.boxLog().empty());
 }

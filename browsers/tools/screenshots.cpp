@@ -11,8 +11,9 @@
 
 #include "browsers/column_browser.h"
 #include "browsers/text_pane/u7.h"
+#include "shell/main.h"
 #include "shell/menus/Kova1.h"
-#include "shell/tools/shots.h"
+#include "testing/shots.h"
 #include "toolkit/application.h"
 #include "toolkit/driver.h"
 #include "toolkit/text.h"
@@ -20,17 +21,6 @@
 namespace {
 
 shots::Session session;
-
-void tap(tk::TestDriver& d, const std::string& form, const std::string& control) {
-  d.click(form, control);
-  d.advance(600);
-}
-
-void clickTile(tk::TestDriver& d, int tag) {
-  tk::Label* tile = fkova1->tiles[size_t(tag - 1)];
-  d.click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
-  d.advance(2000);
-}
 
 // A click on row r of column k, where it shows or not.
 void select(tk::TestDriver& d, browsers::ColumnBrowser* b, int k, int r) {
@@ -81,7 +71,7 @@ void browse(tk::TestDriver& d, const std::string& form, const std::string& name)
   session.shot(name + "-overflow");
   descend(d, b, 0);
   for (int k = 4; k <= 9 && b->column(k).rows[0]->visible(); ++k) select(d, b, k, withChildren(b, k));
-  for (int i = 0; i < 10; ++i) tap(d, form, "m2");
+  for (int i = 0; i < 10; ++i) session.tap(form, "m2");
   away(d, b);
   session.shot(name + "-far");
 }
@@ -94,7 +84,7 @@ void back(tk::TestDriver& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!session.start(argc, argv)) return 2;
+  if (!session.start(argc, argv, tulmaMain)) return 2;
   tk::TestDriver& d = *session.driver;
   if (!session.toMainMenu()) return session.finish(false);
 
@@ -105,20 +95,20 @@ int main(int argc, char** argv) {
   for (const Road& r : {Road{6, "frm11", "Image4", "frm14", "Tfrm14"}, Road{7, "frm61", "Image4", "frm64", "Tfrm64"},
                         Road{4, "frm31", "Image7", "frm7", "Tfrm7-set1"},
                         Road{5, "frm21", "Image2", "frm7", "Tfrm7-set8"}}) {
-    clickTile(d, r.tile);
+    session.tap(fkova1->tiles[size_t(r.tile - 1)], 2000);
     if (!session.expectActive(r.menu)) continue;
-    tap(d, r.menu, r.hotspot);
+    session.tap(r.menu, r.hotspot);
     if (!session.expectActive(r.form)) continue;
     browse(d, r.form, r.name);
     if (std::string(r.form) == "frm7") {
       // A long body, paged down once.
       auto* b = dynamic_cast<Tfrm7*>(d.form("frm7"));
-      for (int i = 0; i < 10; ++i) tap(d, "frm7", "m3");
+      for (int i = 0; i < 10; ++i) session.tap("frm7", "m3");
       for (int r2 = 1; r2 <= 5; ++r2) {
         select(d, b, 1, r2);
         if (b->window().lineCount() > 2 * Tfrm7::kLines) break;
       }
-      tap(d, "frm7", "ldnmtp");
+      session.tap("frm7", "ldnmtp");
       away(d, b);
       session.shot(std::string(r.name) + "-paged");
     }
@@ -134,6 +124,6 @@ int main(int argc, char** argv) {
     session.expectActive("fkova1");
   }
 
-  for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
+  session.reportBoxes();
   return session.finish();
 }

@@ -55,10 +55,6 @@ struct Record34 {
 // Every list screen's files, written byte for byte, and the steps of a test.
 class ListScreenTest : public ScreenTest {
  protected:
-  void tap(const std::string& form, const std::string& control) {
-    d->click(form, control);
-    d->advance(600);
-  }
   std::vector<std::string> boxes() const { return d->boxes(); }
   // The only box shown holds the text given; it is dismissed.
   void expectBox(const std::string& part) {

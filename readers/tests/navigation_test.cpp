@@ -80,10 +80,6 @@ class NavigationTest : public testing::ScreenTest {
     writeViewer("data\\1veram410", "data\\1veram411", "data\\veram48", 7, std::vector<Topic>(20, topic));
     writeViewer("data\\1veram010", "data\\1veram011", "data\\veram09", 7, std::vector<Topic>(96, topic));
   }
-  void tap(const std::string& form, const std::string& control) {
-    d->click(form, control);
-    d->advance(600);
-  }
 };
 
 TEST_F(NavigationTest, EverySectionMenuHotspotOpensItsListAndBackReturnsAllTheWay) {

@@ -1,13 +1,8 @@
+// The readers tests' data files and search pictures.
 #include "readers/tests/screen_fixture.h"
 
-#include "shell/main.h"
-#include "shell/menus/Kova1.h"
-#include "shell/screens.h"
 #include "testing/bitmaps.h"
-#include "shell/un1.h"
-#include "toolkit/application.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/picture.h"
 
 namespace readers::testing {
 
@@ -19,19 +14,6 @@ std::string lines(const std::string& tag, int n) {
   }
   return out;
 }
-
-ScreenTest::ScreenTest() {
-  tk::setResourceRoot(READERS_TEST_RES);
-  un1::ListPos = 0;
-  un1::SelectedRecord = 0;
-  un1::TopicSet = 0;
-  un1::SelectedTitle.clear();
-  un1::SearchOrigin = 0;
-  for (std::string& t : un1::Titles) t.clear();
-  for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
-}
-
-ScreenTest::~ScreenTest() { d.reset(); }
 
 void ScreenTest::writeList(const std::string& index, const std::string& titles, const std::string& layout,
                            const std::vector<Entry>& entries) {
@@ -49,8 +31,8 @@ void ScreenTest::writeList(const std::string& index, const std::string& titles, 
       }
     }
   }
-  content_.write(index, idx + "\r\n");
-  content_.write(titles, text);
+  content().write(index, idx + "\r\n");
+  content().write(titles, text);
 }
 
 void ScreenTest::writeViewer(const std::string& topicIndex, const std::string& sectionIndex,
@@ -72,52 +54,22 @@ void ScreenTest::writeViewer(const std::string& topicIndex, const std::string& s
     sidx += pairs;
     text += topic;
   }
-  content_.write(topicIndex, tidx);
-  content_.write(sectionIndex, sidx);
-  content_.write(textFile, text);
+  content().write(topicIndex, tidx);
+  content().write(sectionIndex, sidx);
+  content().write(textFile, text);
 }
 
 void ScreenTest::writeSearchPictures() {
-  content_.write("data1\\veramb1.bmp", testkit::bmpBytes(tk::Bitmap(64, 64, tk::colors::blue)));
-  content_.write("data1\\veramb2.bmp", testkit::bmpBytes(tk::Bitmap(64, 64, tk::colors::red)));
-}
-
-void ScreenTest::startDriver() { d = std::make_unique<tk::TestDriver>(content_.dir()); }
-
-void ScreenTest::open(const std::string& cls) {
-  if (!d) startDriver();
-  d->run([cls] { shell::openScreen(cls); });
-}
-
-std::string ScreenTest::top() const {
-  auto names = d->stackNames();
-  return names.empty() ? std::string() : names.back();
+  content().write("data1\\veramb1.bmp", testkit::bmpBytes(tk::Bitmap(64, 64, tk::colors::blue)));
+  content().write("data1\\veramb2.bmp", testkit::bmpBytes(tk::Bitmap(64, 64, tk::colors::red)));
 }
 
 void ScreenTest::startProgram() {
-  if (!d) startDriver();
-  d->start(tulmaMain);
-  d->key(tk::keys::Escape);
-  d->advance(100);
+  toMainMenu();
   for (int i = 0; i < 2; ++i) {
-    while (!d->boxes().empty()) d->dismissBox();
+    dismissBoxes();
     d->advance(100);
   }
-}
-
-void ScreenTest::clickTile(int tile) {
-  tk::Label* t = fkova1->tiles[size_t(tile - 1)];
-  d->click(t->clientToScreen({t->width() / 2, t->height() / 2}));
-  d->advance(600);
-}
-
-std::vector<std::string> ScreenTest::ourBoxes() {
-  std::vector<std::string> b = d->boxes();
-  while (!b.empty() && b.back().find("data1\\veram.") != std::string::npos) {
-    d->dismissBox();
-    b = d->boxes();
-  }
-  return b;
 }
 
 }  // namespace readers::testing

@@ -1,6 +1,8 @@
 #pragma once
-// What the screen tests share: a content folder of byte-exact data files
-// written by the test, the forms without artwork, and the headless driver.
+// What the readers' screen tests add to the screen tests' fixture
+// (testing/): the title lists' and viewers' data files written byte for byte,
+// the list screens' search pictures, and the titles named for screens opened
+// without the program's start.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 #include <vector>
 
 #include "testing/content_folder.h"
-#include "toolkit/driver.h"
+#include "testing/screen_test.h"
 
 namespace readers::testing {
 
@@ -31,12 +33,10 @@ using Topic = std::vector<std::optional<std::string>>;
 // n lines "<tag> 1" .. "<tag> n" joined by CR LF.
 std::string lines(const std::string& tag, int n);
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public testkit::ScreenTest {
  protected:
-  ScreenTest();
-  ~ScreenTest() override;
+  ScreenTest() { nameTitles(); }
 
-  testkit::ContentFolder& content() { return content_; }
   // A title index of the given layout ('o' offset, 'l' length, 'k' key,
   // 'c' category; one letter per field) and its titles file.
   void writeList(const std::string& index, const std::string& titles, const std::string& layout,
@@ -47,24 +47,12 @@ class ScreenTest : public ::testing::Test {
   // The search button pictures of the list screens.
   void writeSearchPictures();
 
-  // Starts the driver in the content folder.
-  void startDriver();
-  // Opens a screen by class name with the hand-over values given.
-  void open(const std::string& cls);
-  std::string top() const;
-
   // The roads from the main menu: the program started on the content folder
   // and past its introduction (the errors of the video and music, not in a
-  // test's folder, dismissed); a main menu tile clicked.
+  // test's folder, dismissed); a main menu tile clicked and what it opens
+  // settled.
   void startProgram();
-  void clickTile(int tile);
-  // The boxes shown, once those of the menu music are closed.
-  std::vector<std::string> ourBoxes();
-
-  std::unique_ptr<tk::TestDriver> d;
-
- private:
-  testkit::ContentFolder content_{"readers"};
+  void clickTile(int tile) { openTile(tile, 600); }
 };
 
 }  // namespace readers::testing

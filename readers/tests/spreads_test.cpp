@@ -11,6 +11,7 @@
 
 #include "readers/spreads/uni62.h"
 #include "readers/tests/screen_fixture.h"
+#include "testing/bitmaps.h"
 #include "toolkit/errors.h"
 
 namespace readers {
@@ -18,29 +19,6 @@ namespace {
 
 using testing::f8;
 using testing::ScreenTest;
-
-// A one-colour 24-bit bitmap, 4 by 4.
-std::string bmp(int r, int g, int b) {
-  std::string out(54 + 4 * 12, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + size_t(i)] = char((v >> (8 * i)) & 255);
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, uint32_t(out.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, 4);
-  put32(22, 4);
-  out[26] = 1;
-  out[28] = 24;
-  for (size_t p = 54; p < out.size(); p += 3) {
-    out[p] = char(b);
-    out[p + 1] = char(g);
-    out[p + 2] = char(r);
-  }
-  return out;
-}
 
 std::string spreadName(int n) {
   char name[32];
@@ -76,7 +54,11 @@ class SpreadTest : public ScreenTest {
     starts_ = starts;
   }
   void writeSpreads() {
-    for (int n = 1; n <= 604; ++n) content().write(spreadName(n), bmp(n % 256, n / 256, 7));
+    // A one-colour 4 by 4 picture each, its colour telling the spread.
+    for (int n = 1; n <= 604; ++n) {
+      const tk::Color c{uint8_t(n % 256), uint8_t(n / 256), 7};
+      content().write(spreadName(n), testkit::bmpBytes(tk::Bitmap(4, 4, c)));
+    }
   }
   void openViewer() {
     open("Tfrm62");

@@ -62,17 +62,6 @@ class TitleListTest : public ScreenTest {
   tk::Point at(tk::Control* c, int x, int y) { return c->clientToScreen({x, y}); }
 };
 
-// Clicks and lets the double-click time pass, so that the next click on the
-// same place is a click of its own.
-void tap(tk::TestDriver& d, const std::string& form, const std::string& control) {
-  d.click(form, control);
-  d.advance(600);
-}
-void tap(tk::TestDriver& d, tk::Point p) {
-  d.click(p);
-  d.advance(600);
-}
-
 TEST_F(TitleListTest, Tfrm12ShowsItsSetAndStepsByLineAndPage) {
   writeSearchPictures();
   set12(2, 30);
@@ -96,12 +85,12 @@ TEST_F(TitleListTest, Tfrm12ShowsItsSetAndStepsByLineAndPage) {
   } steps[] = {{"l4", 1}, {"l8", 9}, {"l8", 17}, {"l8", 21}, {"l4", 21}, {"l8", 21},
                {"l7", 13}, {"l3", 12}, {"l7", 4}, {"l7", 0}, {"l3", 0}, {"l7", 0}};
   for (const Step& s : steps) {
-    tap(*d, "frm12", s.control);
+    tap("frm12", s.control);
     EXPECT_EQ(un1::ListPos, s.listPos) << s.control;
   }
-  tap(*d, "frm12", "l8");
-  tap(*d, "frm12", "l8");
-  tap(*d, "frm12", "l8");
+  tap("frm12", "l8");
+  tap("frm12", "l8");
+  tap("frm12", "l8");
   ASSERT_EQ(un1::ListPos, 21);
   EXPECT_EQ(f->rows[0]->caption(), "name 022");
   EXPECT_EQ(f->rows[8]->caption(), "name 030");
@@ -112,11 +101,11 @@ TEST_F(TitleListTest, Tfrm12ShowsItsSetAndStepsByLineAndPage) {
   EXPECT_EQ(un1::SelectedRecord, 23);
   EXPECT_EQ(un1::SelectedTitle, "name 024");
   // Back, and the list is as it was.
-  tap(*d, "frm13", "l9");
+  tap("frm13", "l9");
   EXPECT_EQ(top(), "frm12");
   EXPECT_EQ(un1::ListPos, 21);
   EXPECT_EQ(f->rows[0]->caption(), "name 022");
-  tap(*d, "frm12", "l2");
+  tap("frm12", "l2");
   EXPECT_EQ(d->form("frm12"), nullptr);
   EXPECT_EQ(d->boxes(), std::vector<std::string>{});
 }
@@ -143,7 +132,7 @@ TEST_F(TitleListTest, Tfrm12LettersJumpAndTheThumbFollows) {
   EXPECT_EQ(f->rows[0]->caption(), "name 790");
   EXPECT_EQ(f->rows[5]->caption(), "name 795");
   EXPECT_EQ(f->mm->top(), 276);
-  tap(*d, "frm12", "l8");
+  tap("frm12", "l8");
   EXPECT_EQ(un1::ListPos, 786);
   EXPECT_EQ(f->rows[8]->caption(), "name 795");
 
@@ -152,11 +141,11 @@ TEST_F(TitleListTest, Tfrm12LettersJumpAndTheThumbFollows) {
   d->click("frm12", "ml2");
   ASSERT_EQ(un1::ListPos, 102);
   ASSERT_EQ(f->mm->top(), 102 / 3 + 76);
-  tap(*d, at(f->Label5, 9, f->mm->top() - f->Label5->top() - 5));
+  tap(at(f->Label5, 9, f->mm->top() - f->Label5->top() - 5));
   EXPECT_EQ(un1::ListPos, 94);
-  tap(*d, at(f->Label5, 9, f->mm->top() - f->Label5->top()));
+  tap(at(f->Label5, 9, f->mm->top() - f->Label5->top()));
   EXPECT_EQ(un1::ListPos, 94);
-  tap(*d, at(f->Label5, 9, 180 - f->Label5->top()));  // between the page hotspots
+  tap(at(f->Label5, 9, 180 - f->Label5->top()));  // between the page hotspots
   EXPECT_EQ(un1::ListPos, 102);
 
   // Dragging the thumb to the top shows the first nine, to the bottom the
@@ -193,17 +182,17 @@ TEST_F(TitleListTest, Tfrm12SetThreeHasNoLettersAndAHalfSpeedThumb) {
   d->click("frm12", "ml2");
   EXPECT_EQ(un1::ListPos, 0);
   EXPECT_EQ(f->litLetter(), nullptr);
-  for (int i = 0; i < 5; ++i) tap(*d, "frm12", "l4");
+  for (int i = 0; i < 5; ++i) tap("frm12", "l4");
   EXPECT_EQ(f->mm->top(), 76 + 5 / 2);
   un1::ListPos = f->bound();
   d->run([f] { shell::runClick(f->Label1); });
   EXPECT_EQ(f->mm->top(), f->thumbBottom());
   // A set of fewer than 200 titles moves the thumb a pixel per row.
-  tap(*d, "frm12", "l2");
+  tap("frm12", "l2");
   set12(1, 50);
   f = open12(1);
   EXPECT_EQ(f->thumbRatio(), 1);
-  tap(*d, "frm12", "l8");
+  tap("frm12", "l8");
   EXPECT_EQ(f->mm->top(), 76 + 8);
 }
 
@@ -260,7 +249,7 @@ TEST_F(TitleListTest, TheKeyboardRingWalksRowsStepsAndBack) {
   d->key(tk::keys::Return);
   EXPECT_EQ(top(), "frm13");
   EXPECT_EQ(un1::SelectedTitle, "name 003");
-  tap(*d, "frm13", "l9");
+  tap("frm13", "l9");
   ASSERT_EQ(top(), "frm12");
   d->key(tk::keys::Escape);
   EXPECT_EQ(d->form("frm12"), nullptr);
@@ -319,7 +308,7 @@ TEST_F(TitleListTest, Tfrm12KeepsWhatRowsPastTheEndShowed) {
   EXPECT_EQ(captions(f), (std::vector<std::string>{"name 001", "name 002", "name 003", "name 004", "name 005", "", "",
                                                    "", ""}));
   for (const char* s : {"l4", "l8", "l3", "l7"}) {
-    tap(*d, "frm12", s);
+    tap("frm12", s);
     EXPECT_EQ(un1::ListPos, 0) << s;
   }
   // A search hit on the last title: the hit in the first row, the other
@@ -328,7 +317,7 @@ TEST_F(TitleListTest, Tfrm12KeepsWhatRowsPastTheEndShowed) {
   EXPECT_EQ(captions(f), (std::vector<std::string>{"name 005", "name 002", "name 003", "name 004", "name 005", "", "",
                                                    "", ""}));
   // A row that shows no title opens the one it showed before.
-  tap(*d, "frm12", "ls3");
+  tap("frm12", "ls3");
   EXPECT_EQ(un1::SelectedTitle, "name 003");
   EXPECT_EQ(top(), "frm13");
 }
@@ -377,16 +366,16 @@ TEST_F(OtherListTest, EachListShowsHidesPagesAndOpensItsViewer) {
     EXPECT_EQ(f->count(), 12);
     EXPECT_EQ(f->bound(), 2);
     EXPECT_EQ(f->rows[8]->caption(), "name 009");
-    tap(*d, f->form()->name(), "l8");
+    tap(f->form()->name(), "l8");
     EXPECT_EQ(un1::ListPos, 3);
     EXPECT_EQ(f->rows[8]->caption(), "name 012");
-    tap(*d, f->form()->name(), "l4");
+    tap(f->form()->name(), "l4");
     EXPECT_EQ(un1::ListPos, 3);
     // A search hit on the last title: one row shown, eight hidden.
     d->run([f] { un1::ListPos = 11; shell::runClick(f->Label1); });
     EXPECT_EQ(captions(f), (std::vector<std::string>{"name 012", "<hidden>", "<hidden>", "<hidden>", "<hidden>",
                                                      "<hidden>", "<hidden>", "<hidden>", "<hidden>"}));
-    tap(*d, f->form()->name(), "l7");
+    tap(f->form()->name(), "l7");
     EXPECT_EQ(un1::ListPos, 3);
     // The first Down after a move over the background puts the pointer on
     // the first row (shifted or not); a held arrow had set the position.
@@ -400,9 +389,9 @@ TEST_F(OtherListTest, EachListShowsHidesPagesAndOpensItsViewer) {
     EXPECT_EQ(un1::SelectedTitle, "name 005");
     EXPECT_EQ(un1::SelectedRecord + (std::string(c.cls) == "Tfrm02" ? -1 : 0), 5 - 1);
     EXPECT_EQ(d->boxes(), std::vector<std::string>{});
-    tap(*d, c.viewer, "l9");
+    tap(c.viewer, "l9");
     EXPECT_EQ(top(), c.form);
-    tap(*d, c.form, "l2");
+    tap(c.form, "l2");
     EXPECT_EQ(d->form(c.form), nullptr);
   }
 }
@@ -416,10 +405,10 @@ TEST_F(OtherListTest, ListsShorterThanTheRowsStayAtTheTop) {
     EXPECT_EQ(captions(f)[4], "name 005");
     EXPECT_EQ(captions(f)[5], "<hidden>");
     for (const char* step : {"l4", "l8", "l3", "l7", "l8", "l4"}) {
-      tap(*d, c.form, step);
+      tap(c.form, step);
       EXPECT_EQ(un1::ListPos, 0) << step;
     }
-    tap(*d, c.form, "l2");
+    tap(c.form, "l2");
   }
 }
 
@@ -435,7 +424,7 @@ TEST_F(OtherListTest, TooManyTitlesStopTheLoadWithTheRangeError) {
     EXPECT_EQ(un1::ListPos, 0);
     EXPECT_EQ(f->rows[0]->caption(), "name 001");
     EXPECT_EQ(top(), c.form);
-    tap(*d, c.form, "l2");
+    tap(c.form, "l2");
     EXPECT_EQ(d->form(c.form), nullptr);
   }
 }
@@ -449,10 +438,10 @@ TEST_F(TitleListTest, MissingOrGarbledFilesShowTheErrorAndTheScreenStays) {
   d->dismissBox();
   EXPECT_EQ(f->count(), 0);
   EXPECT_EQ(top(), "frm12");
-  tap(*d, "frm12", "l4");
-  tap(*d, "frm12", "l8");
+  tap("frm12", "l4");
+  tap("frm12", "l8");
   EXPECT_EQ(un1::ListPos, 0);
-  tap(*d, "frm12", "l2");
+  tap("frm12", "l2");
   EXPECT_EQ(d->form("frm12"), nullptr);
 
   // A field that is not a number: the titles before it are listed.
@@ -466,7 +455,7 @@ TEST_F(TitleListTest, MissingOrGarbledFilesShowTheErrorAndTheScreenStays) {
   d->dismissBox();
   EXPECT_EQ(f->count(), 3);
   EXPECT_EQ(f->rows[2]->caption(), "ab03");
-  tap(*d, "frm12", "l2");
+  tap("frm12", "l2");
 
   // A titles file that cannot be read gives empty titles; no error.
   content().remove("data\\veram11");
@@ -474,7 +463,7 @@ TEST_F(TitleListTest, MissingOrGarbledFilesShowTheErrorAndTheScreenStays) {
   EXPECT_EQ(d->boxes(), std::vector<std::string>{"'    x   ' is not a valid integer value"});
   d->dismissBox();
   EXPECT_EQ(f->rows[0]->caption(), "");
-  tap(*d, "frm12", "l2");
+  tap("frm12", "l2");
 
   // The viewer's files missing under Tfrm45: the list still loads, the error
   // is shown once, and the viewer then shows its own.
@@ -489,8 +478,8 @@ TEST_F(TitleListTest, MissingOrGarbledFilesShowTheErrorAndTheScreenStays) {
   EXPECT_EQ(d->boxes(), std::vector<std::string>{"'' is not a valid integer value"});
   d->dismissBox();
   EXPECT_EQ(top(), "frm46");
-  tap(*d, "frm46", "l9");
-  tap(*d, "frm45", "l2");
+  tap("frm46", "l9");
+  tap("frm45", "l2");
   EXPECT_EQ(d->stackNames(), std::vector<std::string>{});
 }
 
@@ -514,18 +503,18 @@ TEST_F(TitleListTest, Tfrm02ListsOneCategoryUnderItsHeading) {
   EXPECT_TRUE(frm02->rows[0]->font.bold);
   EXPECT_EQ(frm02->rows[0]->font.height, 21);
   // B = 0: page down at B stays without a redraw; line down goes to B + 1.
-  tap(*d, "frm02", "l4");
+  tap("frm02", "l4");
   EXPECT_EQ(un1::ListPos, 1);
-  tap(*d, "frm02", "l8");
+  tap("frm02", "l8");
   EXPECT_EQ(un1::ListPos, 0);
   EXPECT_EQ(frm02->rows[0]->caption(), "t5");
-  tap(*d, "frm02", "l7");
+  tap("frm02", "l7");
   EXPECT_EQ(un1::ListPos, 0);
   // The viewer receives the key itself.
   d->click("frm02", "ls1");
   EXPECT_EQ(un1::SelectedRecord, 105);
-  tap(*d, "frm03", "l9");
-  tap(*d, "frm02", "l2");
+  tap("frm03", "l9");
+  tap("frm02", "l2");
 
   // Category 7 has files of its own, still filtered by category.
   un1::SelectedRecord = 7;
@@ -533,7 +522,7 @@ TEST_F(TitleListTest, Tfrm02ListsOneCategoryUnderItsHeading) {
   EXPECT_EQ(captions(frm02)[1], "seven b");
   EXPECT_EQ(captions(frm02)[2], "<hidden>");
   EXPECT_EQ(frm02->Label3->caption(), "heading seven");
-  tap(*d, "frm02", "l2");
+  tap("frm02", "l2");
 
   // A category without titles.
   un1::SelectedRecord = 8;
@@ -541,7 +530,7 @@ TEST_F(TitleListTest, Tfrm02ListsOneCategoryUnderItsHeading) {
   EXPECT_EQ(frm02->count(), 0);
   EXPECT_EQ(captions(frm02)[0], "<hidden>");
   for (const char* step : {"l4", "l8", "l3", "l7"}) {
-    tap(*d, "frm02", step);
+    tap("frm02", step);
     EXPECT_EQ(un1::ListPos, 0);
   }
   EXPECT_EQ(d->boxes(), std::vector<std::string>{});

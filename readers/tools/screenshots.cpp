@@ -13,10 +13,11 @@
 #include "readers/text_source.h"
 #include "readers/title_lists/title_list.h"
 #include "readers/title_lists/uni12.h"
+#include "shell/main.h"
 #include "shell/menus/Kova1.h"
-#include "shell/tools/shots.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
+#include "testing/shots.h"
 #include "toolkit/driver.h"
 #include "toolkit/text.h"
 
@@ -24,19 +25,6 @@ namespace {
 
 shots::Session session;
 
-void shot(tk::TestDriver&, const std::string& name) { session.shot(name); }
-bool expectTop(tk::TestDriver&, const std::string& name) { return session.expectActive(name); }
-
-void tap(tk::TestDriver& d, const std::string& form, const std::string& control) {
-  d.click(form, control);
-  d.advance(600);
-}
-
-void clickTile(tk::TestDriver& d, int tag) {
-  tk::Label* tile = fkova1->tiles[size_t(tag - 1)];
-  d.click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
-  d.advance(600);
-}
 
 // The first row on the list whose caption is wider than the row.
 int wideRow(readers::TitleList* list) {
@@ -52,47 +40,47 @@ int wideRow(readers::TitleList* list) {
 // row, shoot it, choose a section, shoot it, and go back to the main menu.
 void road(tk::TestDriver& d, int tile, const std::string& menu, const std::string& hotspot, const std::string& list,
           const std::string& name, int pages, int row, const std::string& viewer) {
-  clickTile(d, tile);
-  if (!expectTop(d, menu)) return;
+  session.tap(fkova1->tiles[size_t(tile - 1)]);
+  if (!session.expectActive(menu)) return;
   d.advance(2000);
-  tap(d, menu, hotspot);
-  if (!expectTop(d, list)) return;
+  session.tap(menu, hotspot);
+  if (!session.expectActive(list)) return;
   auto* l = dynamic_cast<readers::TitleList*>(d.form(list));
-  for (int p = 0; p < pages; ++p) tap(d, list, "l8");
+  for (int p = 0; p < pages; ++p) session.tap(list, "l8");
   if (name == "Tfrm12-set1") {
     // A letter of the panel, lit, then on to a title that runs past its row.
-    tap(d, list, "ml18");
-    for (int i = 0; i < 200 && wideRow(l) < 0; ++i) tap(d, list, "l4");
+    session.tap(list, "ml18");
+    for (int i = 0; i < 200 && wideRow(l) < 0; ++i) session.tap(list, "l4");
   }
   if (int w = wideRow(l); w >= 0) {
     d.moveTo(list, l->rows[size_t(w)]->name());
   } else {
     d.moveTo(l->m1->clientToScreen({600, 470}));
   }
-  shot(d, name);
+  session.shot(name);
   d.moveTo(l->m1->clientToScreen({600, 470}));
-  tap(d, list, "ls" + std::to_string(row));
-  if (!expectTop(d, viewer)) return;
+  session.tap(list, "ls" + std::to_string(row));
+  if (!session.expectActive(viewer)) return;
   auto* v = dynamic_cast<readers::SectionViewer*>(d.form(viewer));
   d.moveTo(v->m1->clientToScreen({600, 470}));
-  shot(d, name + "-" + viewer + "-whole");
+  session.shot(name + "-" + viewer + "-whole");
   if (v->co1->count() > 2) {
     // The chooser dropped down, then its second section.
     d.click(v->co1->clientToScreen({8, v->co1->height() / 2}));
     d.advance(600);
-    shot(d, name + "-" + viewer + "-chooser");
+    session.shot(name + "-" + viewer + "-chooser");
     const tk::Rect r = v->co1->dropRect();
     d.click(v->clientToScreen({r.left + r.width / 2, r.top + 1 + 2 * v->co1->itemHeight() + v->co1->itemHeight() / 2}));
     d.advance(600);
     d.moveTo(v->m1->clientToScreen({600, 470}));
-    shot(d, name + "-" + viewer + "-section");
+    session.shot(name + "-" + viewer + "-section");
   }
-  tap(d, viewer, "l9");
+  session.tap(viewer, "l9");
   d.key(tk::keys::Escape);
   d.advance(600);
   d.key(tk::keys::Escape);
   d.advance(1000);
-  expectTop(d, "fkova1");
+  session.expectActive("fkova1");
 }
 
 // From the main menu to a section menu's hotspot: the screen it opens is
@@ -101,33 +89,24 @@ void road(tk::TestDriver& d, int tile, const std::string& menu, const std::strin
 template <class F>
 void visit(tk::TestDriver& d, int tile, const std::string& menu, const std::string& hotspot,
            const std::string& screen, F look) {
-  clickTile(d, tile);
-  if (!expectTop(d, menu)) return;
+  session.tap(fkova1->tiles[size_t(tile - 1)]);
+  if (!session.expectActive(menu)) return;
   d.advance(2000);
-  tap(d, menu, hotspot);
-  if (!expectTop(d, screen)) return;
+  session.tap(menu, hotspot);
+  if (!session.expectActive(screen)) return;
   look();
   d.moveTo({2, 2});
   d.key(tk::keys::Escape);
   d.advance(600);
   d.key(tk::keys::Escape);
   d.advance(1000);
-  expectTop(d, "fkova1");
-}
-
-// A click on item i of a list box.
-void tapItem(tk::TestDriver& d, const std::string& form, const std::string& list, int i) {
-  auto* lb = d.control<tk::ListBox>(form, list);
-  if (!lb) return;
-  const tk::Rect r = lb->itemRect(i);
-  d.click(form, list, {r.left + r.width / 2, r.top + r.height / 2});
-  d.advance(600);
+  session.expectActive("fkova1");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!session.start(argc, argv)) return 2;
+  if (!session.start(argc, argv, tulmaMain)) return 2;
   tk::TestDriver& d = *session.driver;
   if (!session.toMainMenu()) return session.finish(false);
 
@@ -149,62 +128,62 @@ int main(int argc, char** argv) {
     un1::SelectedTitle = topic.substr(0, topic.find('\r'));
     shell::openScreen("Tfrm65");
   });
-  if (expectTop(d, "frm65")) {
-    shot(d, "Tfrm65-whole");
+  if (session.expectActive("frm65")) {
+    session.shot("Tfrm65-whole");
     auto* v = dynamic_cast<readers::SectionViewer*>(d.form("frm65"));
-    tap(d, "frm65", "l13");
+    session.tap("frm65", "l13");
     d.moveTo(v->m1->clientToScreen({600, 470}));
-    shot(d, "Tfrm65-page-down");
-    tap(d, "frm65", "l9");
+    session.shot("Tfrm65-page-down");
+    session.tap("frm65", "l9");
   }
 
   // The lists with a text window, with the search dialog over Tfrm34.
   visit(d, 4, "frm31", "Image3", "frm34", [&] {
-    tap(d, "frm34", "Image5");  // category 1
-    tap(d, "frm34", "Label3");
-    for (int i = 0; i < 2; ++i) tap(d, "frm34", "ldnmts");
+    session.tap("frm34", "Image5");  // category 1
+    session.tap("frm34", "Label3");
+    for (int i = 0; i < 2; ++i) session.tap("frm34", "ldnmts");
     d.moveTo("frm34", "Image5");
-    shot(d, "Tfrm34");
-    tap(d, "frm34", "Image9");
-    if (!expectTop(d, "sear")) return;
+    session.shot("Tfrm34");
+    session.tap("frm34", "Image9");
+    if (!session.expectActive("sear")) return;
     d.type("l,rt ");  // موقف and a blank
     d.key(tk::keys::Return);
     d.advance(600);
-    shot(d, "Tsear-query");
+    session.shot("Tsear-query");
     d.key(tk::keys::Escape);
     d.advance(600);
     d.moveTo({2, 2});
-    shot(d, "Tfrm34-after-search");
+    session.shot("Tfrm34-after-search");
   });
   visit(d, 3, "frm01", "Image3", "frm05", [&] {
-    tap(d, "frm05", "ldntrp");
-    tap(d, "frm05", "Label4");
+    session.tap("frm05", "ldntrp");
+    session.tap("frm05", "Label4");
     d.moveTo({2, 2});
-    shot(d, "Tfrm05-set1");
+    session.shot("Tfrm05-set1");
   });
   visit(d, 3, "frm01", "Image13", "frm05", [&] {
-    tap(d, "frm05", "Label2");
+    session.tap("frm05", "Label2");
     d.moveTo({2, 2});
-    shot(d, "Tfrm05-set2");
+    session.shot("Tfrm05-set2");
   });
   visit(d, 1, "frm41", "Image12", "frm47", [&] {
-    tapItem(d, "frm47", "LS1", 0);
+    session.tapItem("frm47", "LS1", 0);
     d.moveTo({2, 2});
-    shot(d, "Tfrm47");
+    session.shot("Tfrm47");
   });
   visit(d, 3, "frm01", "Image1", "frm04", [&] {
-    tap(d, "frm04", "ls11");  // the first group: more subgroups than rows
-    tap(d, "frm04", "ls1");   // its first subgroup: nine topics
+    session.tap("frm04", "ls11");  // the first group: more subgroups than rows
+    session.tap("frm04", "ls1");   // its first subgroup: nine topics
     d.moveTo("frm04", "ls7");  // a name wider than its row
-    shot(d, "Tfrm04");
+    session.shot("Tfrm04");
   });
   visit(d, 4, "frm31", "Image8", "frm33", [&] {
-    tapItem(d, "frm33", "me1", 5);
-    tap(d, "frm33", "l8");
+    session.tapItem("frm33", "me1", 5);
+    session.tap("frm33", "l8");
     d.moveTo({2, 2});
-    shot(d, "Tfrm33");
+    session.shot("Tfrm33");
   });
 
-  for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
+  session.reportBoxes();
   return session.finish();
 }

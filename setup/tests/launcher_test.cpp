@@ -31,8 +31,8 @@ class LauncherTest : public ::testing::Test {
   }
 
   void withSound() {
-    fs::create_directories(content.path() / "data1");
-    fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", content.path() / "data1" / "setup.wav");
+    fs::create_directories(content.root() / "data1");
+    fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", content.root() / "data1" / "setup.wav");
   }
 
   void start(const fs::path& dir) {
@@ -55,7 +55,7 @@ class LauncherTest : public ::testing::Test {
 
 TEST_F(LauncherTest, ShowsItsPictureAtItsPlaceAndPlaysItsSoundOnce) {
   withSound();
-  start(content.path());
+  start(content.root());
   ASSERT_NE(Form1, nullptr);
   EXPECT_TRUE(d->boxes().empty());
   EXPECT_EQ(d->stackNames(), std::vector<std::string>{"Form1"});
@@ -81,7 +81,7 @@ TEST_F(LauncherTest, ShowsItsPictureAtItsPlaceAndPlaysItsSoundOnce) {
 }
 
 TEST_F(LauncherTest, MissingSoundShowsTheErrorBoxAndTheLauncherStillWorks) {
-  start(content.path());
+  start(content.root());
   ASSERT_EQ(d->boxes().size(), 1u);
   EXPECT_NE(d->boxes()[0].find("setup.wav"), std::string::npos) << d->boxes()[0];
   // No title is set: the box is captioned with the program's name.
@@ -99,7 +99,7 @@ TEST_F(LauncherTest, MissingSoundShowsTheErrorBoxAndTheLauncherStillWorks) {
 
 TEST_F(LauncherTest, HotspotsLieOverTheButtonsWithTheSystemHand) {
   withSound();
-  start(content.path());
+  start(content.root());
   struct Spot {
     const char* name;
     tk::Rect bounds;
@@ -121,7 +121,7 @@ TEST_F(LauncherTest, HotspotsLieOverTheButtonsWithTheSystemHand) {
 
 TEST_F(LauncherTest, ClicksOutsideTheHotspotsAndKeysDoNothing) {
   withSound();
-  start(content.path());
+  start(content.root());
   // The title, the gaps between the buttons, just outside each hotspot.
   for (tk::Point p : std::vector<tk::Point>{{10, 10}, {160, 60}, {110, 135}, {210, 135}, {300, 135}, {250, 108},
                                             {250, 161}, {27, 130}, {318, 180}, {0, 0}}) {
@@ -141,12 +141,12 @@ TEST_F(LauncherTest, ClicksOutsideTheHotspotsAndKeysDoNothing) {
 
 TEST_F(LauncherTest, QuitAndTheWindowSystemsCloseEndTheLauncher) {
   withSound();
-  start(content.path());
+  start(content.root());
   clickAt({28 + 1, 112 + 1});
   EXPECT_TRUE(endedWithZero());
   EXPECT_TRUE(service->traffic->topics.empty());
 
-  start(content.path());
+  start(content.root());
   d->closeRequest();
   EXPECT_TRUE(endedWithZero());
   EXPECT_TRUE(service->traffic->topics.empty());
@@ -156,7 +156,7 @@ TEST_F(LauncherTest, InstallSendsTheTwoCommandsForTheCurrentDirectory) {
   withSound();
   TempDir base{"long"};
   // A folder whose full name is 150 characters long.
-  std::string longName = base.path().string() + "/";
+  std::string longName = base.root().string() + "/";
   fs::path longDir = longName + std::string(150 - longName.size(), 'x');
   fs::create_directories(longDir);
   ASSERT_EQ(longDir.string().size(), 150u);
@@ -165,10 +165,10 @@ TEST_F(LauncherTest, InstallSendsTheTwoCommandsForTheCurrentDirectory) {
     fs::path dir;
     std::string addItem;
   };
-  const std::string c = content.path().string();
+  const std::string c = content.root().string();
   const std::string l = longDir.string();
   std::vector<Case> cases = {
-      {content.path(), "[ADDITEM(\"" + c + "\\tulma.EXE\",\"Tulma\", \" " + c + "\",1)]"},
+      {content.root(), "[ADDITEM(\"" + c + "\\tulma.EXE\",\"Tulma\", \" " + c + "\",1)]"},
       // The root: a separator and then the backslash before the file name.
       {"/", "[ADDITEM(\"/\\tulma.EXE\",\"Tulma\", \" /\",1)]"},
       {longDir, "[ADDITEM(\"" + l + "\\tulma.EXE\",\"Tulma\", \" " + l + "\",1)]"},
@@ -192,7 +192,7 @@ TEST_F(LauncherTest, InstallEndsTheLauncherWhenTheLinkCannotBeOpened) {
   withSound();
   auto elsewhere = std::make_shared<RecordingService>("another topic");
   tk::setDdeService("progman", elsewhere);
-  start(content.path());
+  start(content.root());
   clickAt({226, 112});
   EXPECT_TRUE(endedWithZero());
   EXPECT_EQ(elsewhere->traffic->topics, std::vector<std::string>{"progman"});
@@ -206,56 +206,56 @@ TEST_F(LauncherTest, RunStartsTheMainProgramOfTheCurrentDirectory) {
   for (const char* file : {"tulma", "TULMA", "Tulma.Exe"}) {
     SCOPED_TRACE(file);
     TempDir dir{"run"};
-    fs::path marker = dir.path() / "started";
-    writeFile(dir.path() / file, markerProgram(marker), true);
-    fs::create_directories(dir.path() / "data1");
-    fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", dir.path() / "data1" / "setup.wav");
-    start(dir.path());
+    fs::path marker = dir.root() / "started";
+    writeFile(dir.root() / file, markerProgram(marker), true);
+    fs::create_directories(dir.root() / "data1");
+    fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", dir.root() / "data1" / "setup.wav");
+    start(dir.root());
     clickAt({132 + 30, 110 + 25});
     EXPECT_TRUE(endedWithZero());
     // Started in the current directory, with no arguments.
-    EXPECT_EQ(awaitMarker(marker), dir.path().string() + std::string(1, '\0'));
+    EXPECT_EQ(awaitMarker(marker), dir.root().string() + std::string(1, '\0'));
     EXPECT_TRUE(service->traffic->topics.empty());
   }
 }
 
 TEST_F(LauncherTest, RunFromAnotherCurrentDirectoryDoesNotFindTheProgram) {
   withSound();
-  fs::path marker = content.path() / "started";
-  writeFile(content.path() / "tulma", markerProgram(marker), true);
+  fs::path marker = content.root() / "started";
+  writeFile(content.root() / "tulma", markerProgram(marker), true);
   TempDir elsewhere{"elsewhere"};
-  start(elsewhere.path());
+  start(elsewhere.root());
   while (!d->boxes().empty()) d->dismissBox();
   clickAt({132 + 30, 110 + 25});
   EXPECT_TRUE(endedWithZero());
   // The sound's error alone: a program that is not found is not reported.
   EXPECT_EQ(d->boxLog().size(), 1u);
   // Then from its own folder: only this run starts it.
-  start(content.path());
+  start(content.root());
   clickAt({132 + 30, 110 + 25});
   EXPECT_TRUE(endedWithZero());
-  EXPECT_EQ(awaitMarker(marker), content.path().string() + std::string(1, '\0'));
+  EXPECT_EQ(awaitMarker(marker), content.root().string() + std::string(1, '\0'));
 }
 
 TEST_F(LauncherTest, InstallThroughTheProgramManagerPutsTheMainProgramInTheMenu) {
   withSound();
-  writeFile(content.path() / "tulma", "#!/bin/sh\n", true);
+  writeFile(content.root() / "tulma", "#!/bin/sh\n", true);
   TempDir xdg{"xdg"};
-  tk::MenuFolders folders{(xdg.path() / "home").string(), (xdg.path() / "data").string(),
-                          (xdg.path() / "config").string(), xdg.path().string(), "", ""};
+  tk::MenuFolders folders{(xdg.root() / "home").string(), (xdg.root() / "data").string(),
+                          (xdg.root() / "config").string(), xdg.root().string(), "", ""};
   tk::setDdeService("progman", std::make_shared<tk::ProgramManager>(folders));
-  start(content.path());
+  start(content.root());
   clickAt({225 + 35, 111 + 24});
   EXPECT_TRUE(endedWithZero());
-  EXPECT_EQ(filesBelow(xdg.path()),
+  EXPECT_EQ(filesBelow(xdg.root()),
             (std::vector<std::string>{"config/menus/applications-merged/user-progman-dorvantis.menu",
                                       "data/applications/progman-dorvantis-tulma.desktop",
                                       "data/desktop-directories/progman-dorvantis.directory"}));
-  std::string entry = readFile(xdg.path() / "data/applications/progman-dorvantis-tulma.desktop");
-  EXPECT_NE(entry.find("\nExec=\"" + content.path().string() + "/tulma\"\n"), std::string::npos) << entry;
-  EXPECT_NE(entry.find("\nPath=" + content.path().string() + "\n"), std::string::npos) << entry;
+  std::string entry = readFile(xdg.root() / "data/applications/progman-dorvantis-tulma.desktop");
+  EXPECT_NE(entry.find("\nExec=\"" + content.root().string() + "/tulma\"\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nPath=" + content.root().string() + "\n"), std::string::npos) << entry;
   // The launcher itself wrote nothing in its folder.
-  EXPECT_EQ(filesBelow(content.path()), (std::vector<std::string>{"data1/setup.wav", "tulma"}));
+  EXPECT_EQ(filesBelow(content.root()), (std::vector<std::string>{"data1/setup.wav", "tulma"}));
 }
 
 }  // namespace

@@ -33,18 +33,18 @@ const std::string kGnomeCopy = "home/.gnome/apps/progman-dorvantis-tulma.desktop
 // A home of its own: the user's folders inside a temporary one.
 struct Home {
   TempDir root{"xdg"};
-  fs::path icon = root.path() / "res" / "icon.png";
+  fs::path icon = root.root() / "res" / "icon.png";
   Home() {
     writeFile(icon, "png");
-    fs::create_directories(root.path() / "tmp");
+    fs::create_directories(root.root() / "tmp");
   }
   tk::MenuFolders folders(bool tool) const {
-    return {(root.path() / "home").string(), (root.path() / "data").string(), (root.path() / "config").string(),
-            (root.path() / "tmp").string(), tool ? "/usr/bin/xdg-desktop-menu" : "", icon.string()};
+    return {(root.root() / "home").string(), (root.root() / "data").string(), (root.root() / "config").string(),
+            (root.root() / "tmp").string(), tool ? "/usr/bin/xdg-desktop-menu" : "", icon.string()};
   }
   // What is in it besides the icon.
   std::vector<std::string> files() const {
-    std::vector<std::string> f = filesBelow(root.path());
+    std::vector<std::string> f = filesBelow(root.root());
     std::erase(f, "res/icon.png");
     return f;
   }
@@ -179,7 +179,7 @@ TEST_P(ProgmanEntries, AHardFolderNameGivesAnEntryThatRunsItsProgramOrNothing) {
   const auto& [h, tool] = GetParam();
   TempDir base{"names"};
   Home home;
-  std::string d = h.name.empty() ? "/" : makeFolder(base.path(), h.name, h.program);
+  std::string d = h.name.empty() ? "/" : makeFolder(base.root(), h.name, h.program);
   bool done = install(home.folders(tool), d);
   EXPECT_EQ(done, h.installed);
   if (!h.installed) {
@@ -192,9 +192,9 @@ TEST_P(ProgmanEntries, AHardFolderNameGivesAnEntryThatRunsItsProgramOrNothing) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(home.files(), expected);
 
-  fs::path desktop = home.root.path() / kDesktop;
+  fs::path desktop = home.root.root() / kDesktop;
   EXPECT_EQ(validate(desktop), "");
-  EXPECT_EQ(validate(home.root.path() / kDirectory), "");
+  EXPECT_EQ(validate(home.root.root() / kDirectory), "");
   Entry e = readEntry(desktop);
   ASSERT_EQ(e.error, "");
   std::string program = (d == "/" ? "/" : d + "/") + (h.program.empty() ? "tulma" : h.program);
@@ -204,10 +204,10 @@ TEST_P(ProgmanEntries, AHardFolderNameGivesAnEntryThatRunsItsProgramOrNothing) {
   EXPECT_EQ(e.keys["Type"], "Application");
   EXPECT_EQ(e.keys["Icon"], home.icon.string());
   EXPECT_EQ(e.keys["Terminal"], "false");
-  Entry dir = readEntry(home.root.path() / kDirectory);
+  Entry dir = readEntry(home.root.root() / kDirectory);
   EXPECT_EQ(dir.keys["Name"], "Dorvantis");
   EXPECT_EQ(dir.keys["Type"], "Directory");
-  std::string merge = readFile(home.root.path() / kMerge);
+  std::string merge = readFile(home.root.root() / kMerge);
   EXPECT_NE(merge.find("<Directory>progman-dorvantis.directory</Directory>"), std::string::npos) << merge;
   EXPECT_NE(merge.find("<Filename>progman-dorvantis-tulma.desktop</Filename>"), std::string::npos) << merge;
 }
@@ -229,19 +229,19 @@ TEST(Progman, WritingDirectlyGivesTheMenuToolsOwnFiles) {
   TempDir base{"same"};
   for (const std::string name : {"plain", "a b\\c$d%e\nf"}) {
     SCOPED_TRACE(name);
-    std::string d = makeFolder(base.path(), name, "tulma");
+    std::string d = makeFolder(base.root(), name, "tulma");
     Home byTool, direct;
     tk::MenuFolders sameIcon = direct.folders(false);
     sameIcon.programIcon = byTool.icon.string();
     ASSERT_TRUE(install(byTool.folders(true), d));
     ASSERT_TRUE(install(sameIcon, d));
-    ASSERT_TRUE(fs::exists(byTool.root.path() / kGnomeCopy));
+    ASSERT_TRUE(fs::exists(byTool.root.root() / kGnomeCopy));
     for (const std::string& f : {kDesktop, kDirectory, kMerge}) {
       SCOPED_TRACE(f);
-      EXPECT_EQ(readFile(direct.root.path() / f), readFile(byTool.root.path() / f));
+      EXPECT_EQ(readFile(direct.root.root() / f), readFile(byTool.root.root() / f));
       struct stat a, b;
-      ASSERT_EQ(::stat((direct.root.path() / f).c_str(), &a), 0);
-      ASSERT_EQ(::stat((byTool.root.path() / f).c_str(), &b), 0);
+      ASSERT_EQ(::stat((direct.root.root() / f).c_str(), &a), 0);
+      ASSERT_EQ(::stat((byTool.root.root() / f).c_str(), &b), 0);
       EXPECT_EQ(a.st_mode, b.st_mode);
     }
   }
@@ -249,8 +249,8 @@ TEST(Progman, WritingDirectlyGivesTheMenuToolsOwnFiles) {
 
 TEST(Progman, ItemsOfOneGroupShareItsFolderAndAnItemAddedAgainIsReplaced) {
   TempDir base{"two"};
-  std::string first = makeFolder(base.path(), "first", "tulma");
-  std::string second = makeFolder(base.path(), "second", "other");
+  std::string first = makeFolder(base.root(), "first", "tulma");
+  std::string second = makeFolder(base.root(), "second", "other");
   for (bool tool : {true, false}) {
     SCOPED_TRACE(tool ? "by the menu tool" : "directly");
     Home home;
@@ -258,16 +258,16 @@ TEST(Progman, ItemsOfOneGroupShareItsFolderAndAnItemAddedAgainIsReplaced) {
     auto conv = pm.connect("PROGMAN");
     ASSERT_NE(conv, nullptr);
     EXPECT_TRUE(conv->execute("[CreateGroup(Dorvantis)]"));
-    EXPECT_TRUE(conv->execute("[AddItem(\"" + base.path().string() + "/old\\tulma.EXE\",Tulma)]"));
+    EXPECT_TRUE(conv->execute("[AddItem(\"" + base.root().string() + "/old\\tulma.EXE\",Tulma)]"));
     EXPECT_TRUE(conv->execute(" [ additem ( \"" + first + "\\tulma.exe\" , \"Tulma\" ) ] "));
     EXPECT_TRUE(conv->execute("[AddItem(\"" + second + "\\other\")]"));
-    std::string merge = readFile(home.root.path() / kMerge);
+    std::string merge = readFile(home.root.root() / kMerge);
     EXPECT_NE(merge.find("<Filename>progman-dorvantis-tulma.desktop</Filename>"), std::string::npos) << merge;
     EXPECT_NE(merge.find("<Filename>progman-dorvantis-other.desktop</Filename>"), std::string::npos) << merge;
-    Entry tulma = readEntry(home.root.path() / kDesktop);
+    Entry tulma = readEntry(home.root.root() / kDesktop);
     EXPECT_EQ(tulma.exec, std::vector<std::string>{first + "/tulma"});
     // An item with no name is named after its program.
-    Entry other = readEntry(home.root.path() / "data/applications/progman-dorvantis-other.desktop");
+    Entry other = readEntry(home.root.root() / "data/applications/progman-dorvantis-other.desktop");
     EXPECT_EQ(other.keys["Name"], "other");
     EXPECT_EQ(other.keys["Path"], second);
   }
@@ -275,7 +275,7 @@ TEST(Progman, ItemsOfOneGroupShareItsFolderAndAnItemAddedAgainIsReplaced) {
 
 TEST(Progman, CommandsItCannotCarryOutInstallNothing) {
   TempDir base{"refused"};
-  std::string d = makeFolder(base.path(), "d", "tulma");
+  std::string d = makeFolder(base.root(), "d", "tulma");
   const std::string item = "[ADDITEM(\"" + d + "\\tulma.EXE\",\"Tulma\")]";
   struct Case {
     const char* label;
@@ -349,9 +349,9 @@ TEST(Progman, FoldersTheMenuToolWouldSplitAreWrittenDirectly) {
   // would scatter its files. They go where they belong all the same.
   Home home;
   TempDir base{"blank"};
-  std::string d = makeFolder(base.path(), "d", "tulma");
+  std::string d = makeFolder(base.root(), "d", "tulma");
   tk::MenuFolders f = home.folders(true);
-  f.home = (home.root.path() / "my home").string();
+  f.home = (home.root.root() / "my home").string();
   f.dataHome = f.home + "/.local/share";
   f.configHome = f.home + "/.config";
   ASSERT_TRUE(install(f, d));

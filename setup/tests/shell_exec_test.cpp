@@ -46,48 +46,48 @@ TEST(ShellExec, ProgramsAreFoundAsTheProgramNamesThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked + " -> " + c.found);
     TempDir dir{"find"};
-    for (const auto& [name, exec] : c.files) writeFile(dir.path() / name, "#!/bin/sh\n", exec);
-    InDirectory here(dir.path());
+    for (const auto& [name, exec] : c.files) writeFile(dir.root() / name, "#!/bin/sh\n", exec);
+    InDirectory here(dir.root());
     EXPECT_EQ(tk::findProgram(c.asked), c.found);
     // The same names in a folder given by its host path.
     if (c.asked.find('\\') == std::string::npos) {
-      EXPECT_EQ(tk::findProgramIn(dir.path().string(), c.asked),
-                c.found.empty() ? "" : dir.path().string() + "/" + c.found.substr(2));
+      EXPECT_EQ(tk::findProgramIn(dir.root().string(), c.asked),
+                c.found.empty() ? "" : dir.root().string() + "/" + c.found.substr(2));
     }
   }
   // A folder of that name is no program.
   TempDir dir{"folder"};
-  fs::create_directories(dir.path() / "tulma");
-  InDirectory here(dir.path());
+  fs::create_directories(dir.root() / "tulma");
+  InDirectory here(dir.root());
   EXPECT_EQ(tk::findProgram("tulma.exe"), "");
 }
 
 TEST(ShellExec, OpenPassesEveryArgumentAsItStandsAndLeavesNoChildBehind) {
   TempDir dir{"open"};
-  fs::path marker = dir.path() / "started";
-  writeFile(dir.path() / "prog", markerProgram(marker), true);
+  fs::path marker = dir.root() / "started";
+  writeFile(dir.root() / "prog", markerProgram(marker), true);
   TempDir work{"work dir"};
-  InDirectory here(dir.path());
+  InDirectory here(dir.root());
   const std::vector<std::string> args = {"two words", "$HOME", "`id`", "'q'", "a;b|c&", "*", "", "new\nline"};
-  ASSERT_TRUE(tk::shellOpen("PROG.exe", args, work.path().string()));
+  ASSERT_TRUE(tk::shellOpen("PROG.exe", args, work.root().string()));
   // Nobody's child here: the program was started by a child that has ended.
   int status = 0;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
-  std::string expected = work.path().string() + std::string(1, '\0');
+  std::string expected = work.root().string() + std::string(1, '\0');
   for (const std::string& a : args) expected += a + std::string(1, '\0');
   EXPECT_EQ(awaitMarker(marker), expected);
 
   EXPECT_FALSE(tk::shellOpen("missing.exe"));
-  EXPECT_FALSE(tk::startDetached({(dir.path() / "missing").string(), {}, {}, {}}));
+  EXPECT_FALSE(tk::startDetached({(dir.root() / "missing").string(), {}, {}, {}}));
 }
 
 TEST(ShellExec, RunAndWaitGivesTheExitStatusAndEndsWhatTakesTooLong) {
   TempDir dir{"wait"};
-  writeFile(dir.path() / "exit3", "#!/bin/sh\nexit 3\n", true);
-  writeFile(dir.path() / "sleeper", "#!/bin/sh\nsleep 30\n", true);
-  writeFile(dir.path() / "env", "#!/bin/sh\n[ \"$ONLY\" = yes ] && [ -z \"$HOME\" ] && [ \"$(pwd)\" = \"$1\" ]\n", true);
-  std::string d = dir.path().string();
+  writeFile(dir.root() / "exit3", "#!/bin/sh\nexit 3\n", true);
+  writeFile(dir.root() / "sleeper", "#!/bin/sh\nsleep 30\n", true);
+  writeFile(dir.root() / "env", "#!/bin/sh\n[ \"$ONLY\" = yes ] && [ -z \"$HOME\" ] && [ \"$(pwd)\" = \"$1\" ]\n", true);
+  std::string d = dir.root().string();
   EXPECT_EQ(tk::runAndWait({d + "/exit3", {}, {}, {}}, 10000), 3);
   EXPECT_EQ(tk::runAndWait({d + "/missing", {}, {}, {}}, 10000), -1);
   EXPECT_EQ(tk::runAndWait({d + "/env", {d + "/env", d}, d, {"ONLY=yes", "PATH=/usr/bin:/bin"}}, 10000), 0);

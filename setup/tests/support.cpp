@@ -1,12 +1,9 @@
 // The launcher tests' shared helpers.
 #include "setup/tests/support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -15,22 +12,6 @@ namespace setuptest {
 
 namespace {
 constexpr const char* kMarkerEnd = "done";
-}
-
-TempDir::TempDir(const std::string& tag) {
-  std::random_device rd;
-  fs::path base = fs::canonical(fs::temp_directory_path());
-  path_ = base / ("setup-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-  fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  // Folders made read-only by a test come back first.
-  for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(path_, ec);
 }
 
 void writeFile(const fs::path& file, std::string_view bytes, bool executable) {

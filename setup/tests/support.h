@@ -1,6 +1,7 @@
 #pragma once
-// What the launcher's tests share: temporary folders, files written and read
-// back, and a program manager that only records what it is sent.
+// What the launcher's tests share: temporary folders (the test-support
+// library's content folders), files written and read back, and a program
+// manager that only records what it is sent.
 
 #include <filesystem>
 #include <memory>
@@ -8,25 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/content_folder.h"
 #include "toolkit/dde.h"
 
 namespace setuptest {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder (its canonical path),
-// removed at the end.
-class TempDir {
- public:
-  explicit TempDir(const std::string& tag);
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using TempDir = testkit::ContentFolder;
 
 void writeFile(const fs::path& file, std::string_view bytes, bool executable = false);
 std::string readFile(const fs::path& file);

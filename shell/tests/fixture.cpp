@@ -1,11 +1,9 @@
+// The shell tests' content folder and road to the main menu.
 #include "shell/tests/fixture.h"
 
 #include <fstream>
 
 #include "shell/menus/Kova1.h"
-#include "shell/un1.h"
-#include "shell/menus/uni49.h"
-#include "toolkit/application.h"
 
 namespace shelltest {
 
@@ -22,22 +20,8 @@ std::string numberedLines(int n) {
   return s;
 }
 
-ShellTest::ShellTest() {
-  // Module state starts at zero with every program start.
-  un1::ListPos = un1::SelectedRecord = un1::TopicSet = un1::SearchOrigin = 0;
-  un1::SelectedTitle.clear();
-  for (auto& t : un1::Titles) t.clear();
-  uni49::ringPos = 0;
-  uni49::backRaised = false;
-}
-
-ShellTest::~ShellTest() {
-  d.reset();
-  tk::setResourceRoot(SHELL_TEST_RES);
-}
-
 void ShellTest::prepare(const Content& c) {
-  const fs::path dir = content_.dir();
+  const fs::path dir = contentDir();
   fs::create_directories(dir / "data");
   fs::create_directories(dir / "data1");
   if (c.titles) writeFile(dir / "data" / "veram002", numberedLines(101));
@@ -49,43 +33,13 @@ void ShellTest::prepare(const Content& c) {
     writeBmp(dir / "data1" / "veram001.bmp", hovered);
     writeBmp(dir / "data1" / "veram002.bmp", normal);
   }
-  fs::create_directory_symlink(fs::path(SHELL_TEST_RES) / "forms", fs::path(res_.dir()) / "forms");
-  tk::setResourceRoot(fs::path(res_.dir()).string());
-}
-
-void ShellTest::addArt(const std::string& formClass, const std::string& picture, const tk::Bitmap& bmp) {
-  writeBmp(fs::path(res_.dir()) / "art" / formClass / picture, bmp);
-}
-
-void ShellTest::addCursor(int number) {
-  writeBmp(fs::path(res_.dir()) / "cursors" / (std::to_string(number) + ".bmp"), tk::Bitmap(32, 32, tk::colors::fuchsia));
-}
-
-void ShellTest::start() {
-  d = std::make_unique<tk::TestDriver>(content_.dir());
-  d->start(tulmaMain);
+  ownResources();
 }
 
 void ShellTest::toMainMenu() {
-  start();
-  d->key(tk::keys::Escape);
-  d->advance(100);
+  testkit::ScreenTest::toMainMenu();
   ASSERT_NE(fkova1, nullptr);
   ASSERT_EQ(d->activeName(), "fkova1");
-}
-
-void ShellTest::openTile(int tag) {
-  tk::Label* tile = fkova1->tiles[size_t(tag - 1)];
-  d->click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
-}
-
-tk::Point ShellTest::onForm(const std::string& form, tk::Point client) {
-  return d->form(form)->clientToScreen(client);
-}
-
-std::string ShellTest::topName() {
-  auto names = d->stackNames();
-  return names.empty() ? std::string() : names.back();
 }
 
 }  // namespace shelltest

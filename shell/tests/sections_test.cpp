@@ -13,16 +13,48 @@
 namespace shelltest {
 namespace {
 
+// A section menu and the main menu tile that opens it.
 struct RingCase {
   const char* cls;
   int tile;
-  std::vector<std::string> members;
   friend void PrintTo(const RingCase& c, std::ostream* os) { *os << c.cls; }
 };
 
-class SectionRingTest : public ShellTest, public ::testing::WithParamInterface<RingCase> {};
+// The hotspots a section menu shows, in the order its stored form lists
+// them: every panel holding an image that takes clicks.
+std::vector<tk::Panel*> hotspotPanels(const tk::Form* menu) {
+  std::vector<tk::Panel*> out;
+  for (const auto& c : menu->components()) {
+    auto* panel = dynamic_cast<tk::Panel*>(c.get());
+    if (!panel) continue;
+    for (tk::Control* child : panel->children())
+      if (dynamic_cast<tk::Image*>(child) && child->onClick) {
+        out.push_back(panel);
+        break;
+      }
+  }
+  return out;
+}
 
-TEST_P(SectionRingTest, MembersInTableOrderAndWrapAround) {
+class SectionRingTest : public ShellTest, public ::testing::WithParamInterface<RingCase> {
+ protected:
+  // The hotspot under the pointer ("" when none is, "?" when more are).
+  std::string pointedAt(const std::vector<tk::Panel*>& hotspots) {
+    std::string found;
+    for (tk::Panel* p : hotspots) {
+      const tk::Point o = p->clientToScreen({0, 0});
+      const tk::Point at = d->pointer();
+      if (at.x < o.x || at.y < o.y || at.x >= o.x + p->width() || at.y >= o.y + p->height()) continue;
+      found = found.empty() ? p->name() : "?";
+    }
+    return found;
+  }
+};
+
+// Down walks the pointer over every hotspot once, in the form's order from
+// the title strip to the back button, and comes back to the first; Up walks
+// the other way.
+TEST_P(SectionRingTest, VisitsEveryHotspotOnceInTheFormsOrderAndComesBack) {
   const RingCase& c = GetParam();
   prepare();
   toMainMenu();
@@ -34,19 +66,36 @@ TEST_P(SectionRingTest, MembersInTableOrderAndWrapAround) {
   EXPECT_EQ(menu->width(), 640);
   EXPECT_EQ(menu->height(), 480);
   EXPECT_EQ(menu->caption, "tulm");
-  const int k = int(c.members.size());
-  ASSERT_EQ(menu->ring().size(), k);
-  for (int p = 1; p <= k; ++p) {
-    EXPECT_EQ(menu->ring().member(p).control->name(), c.members[size_t(p - 1)]) << "position " << p;
-    // The click goes to the image inside the panel.
-    EXPECT_EQ(menu->ring().member(p).clicked->parent(), menu->ring().member(p).control);
-  }
+  const std::vector<tk::Panel*> hotspots = hotspotPanels(menu);
+  ASSERT_GE(hotspots.size(), 3u);
+  // The back button closes the ring.
+  EXPECT_EQ(hotspots.back(), menu->Image5->parent());
+  std::vector<std::string> expected, visited;
+  for (tk::Panel* p : hotspots) expected.push_back(p->name());
+  const int k = int(hotspots.size());
+  EXPECT_EQ(menu->ring().size(), k);
+  // Up from a fresh ring: the back button.
   d->key(tk::keys::Up);
   EXPECT_EQ(menu->ring().position(), k);
-  const tk::Rect back = menu->get<tk::Panel>("Panel3")->bounds();
+  const tk::Rect back = menu->Image5->parent()->bounds();
   EXPECT_EQ(d->pointer(), onForm(name, {back.left + back.width / 2, back.top + back.height / 2}));
+  for (int p = 1; p <= k; ++p) {
+    d->key(tk::keys::Down);
+    visited.push_back(pointedAt(hotspots));
+    ASSERT_EQ(menu->ring().position(), p);
+    // Enter clicks the image inside the hotspot the pointer is on.
+    EXPECT_EQ(menu->ring().member(p).control->name(), expected[size_t(p - 1)]) << "position " << p;
+    EXPECT_EQ(menu->ring().member(p).clicked->parent(), menu->ring().member(p).control) << "position " << p;
+  }
+  EXPECT_EQ(visited, expected);
   d->key(tk::keys::Down);
+  EXPECT_EQ(pointedAt(hotspots), expected.front());
   EXPECT_EQ(menu->ring().position(), 1);
+  for (int p = k; p >= 1; --p) {
+    d->key(tk::keys::Up);
+    EXPECT_EQ(pointedAt(hotspots), expected[size_t(p - 1)]) << "position " << p;
+    EXPECT_EQ(menu->ring().position(), p);
+  }
   d->key(tk::keys::Up);
   d->key(tk::keys::Tab);
   EXPECT_EQ(menu->ring().position(), 1);
@@ -58,22 +107,11 @@ TEST_P(SectionRingTest, MembersInTableOrderAndWrapAround) {
   EXPECT_EQ(d->form(name), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, SectionRingTest,
-    ::testing::Values(
-        RingCase{"Tfrm01", 3, {"Panel10", "Panel13", "Panel11", "Panel12", "Panel1", "Panel9", "Panel6", "Panel5",
-                               "Panel4", "Panel8", "Panel7", "Panel2", "Panel3"}},
-        RingCase{"Tfrm11", 6, {"Panel2", "Panel1", "Panel5", "Panel7", "Panel4", "Panel3"}},
-        RingCase{"Tfrm21", 5, {"Panel2", "Panel1", "Panel8", "Panel9", "Panel4", "Panel5", "Panel3"}},
-        RingCase{"Tfrm31", 4, {"Panel12", "Panel4", "Panel5", "Panel6", "Panel1", "Panel7", "Panel10", "Panel8",
-                               "Panel9", "Panel13", "Panel11", "Panel2", "Panel3"}},
-        RingCase{"Tfrm41", 1, {"Panel16", "Panel12", "Panel15", "Panel1", "Panel9", "Panel8", "Panel7", "Panel5",
-                               "Panel4", "Panel6", "Panel11", "Panel2", "Panel10", "Panel14", "Panel3"}},
-        RingCase{"Tfrm51", 2, {"Panel2", "Panel9", "Panel1", "Panel3"}},
-        RingCase{"Tfrm61", 7, {"Panel2", "Panel1", "Panel5", "Panel4", "Panel8", "Panel6", "Panel3"}},
-        RingCase{"Tfrm71", 8, {"Panel2", "Panel1", "Panel9", "Panel8", "Panel3"}},
-        RingCase{"Tfrm81", 9, {"Panel2", "Panel1", "Panel9", "Panel3"}}),
-    [](const auto& info) { return std::string(info.param.cls); });
+INSTANTIATE_TEST_SUITE_P(Menus, SectionRingTest,
+                         ::testing::Values(RingCase{"Tfrm01", 3}, RingCase{"Tfrm11", 6}, RingCase{"Tfrm21", 5},
+                                           RingCase{"Tfrm31", 4}, RingCase{"Tfrm41", 1}, RingCase{"Tfrm51", 2},
+                                           RingCase{"Tfrm61", 7}, RingCase{"Tfrm71", 8}, RingCase{"Tfrm81", 9}),
+                         [](const auto& info) { return std::string(info.param.cls); });
 
 // What each hotspot writes and opens. TS and SR are TopicSet and
 // SelectedRecord; a hotspot writing neither leaves both as they were.

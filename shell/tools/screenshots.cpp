@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/main.h"
 #include "shell/menus/Kova1.h"
-#include "shell/tools/shots.h"
 #include "shell/menus/sections.h"
 #include "shell/menus/uni49.h"
+#include "testing/shots.h"
 #include "toolkit/application.h"
 #include "toolkit/driver.h"
 
@@ -18,15 +19,10 @@ namespace {
 
 shots::Session session;
 
-void clickTile(tk::TestDriver& d, int tag) {
-  tk::Label* tile = fkova1->tiles[size_t(tag - 1)];
-  d.click(tile->clientToScreen({tile->width() / 2, tile->height() / 2}));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!session.start(argc, argv)) return 2;
+  if (!session.start(argc, argv, tulmaMain)) return 2;
   tk::TestDriver& d = *session.driver;
 
   d.advance(100);
@@ -39,7 +35,7 @@ int main(int argc, char** argv) {
   d.moveTo({600, 470});
   session.shot("main-menu");
 
-  clickTile(d, 6);
+  session.tap(fkova1->tiles[5], 0);
   session.expectActive("frm11");
   d.advance(1);
   d.advance(2000);
@@ -47,7 +43,7 @@ int main(int argc, char** argv) {
   d.key(tk::keys::Escape);
   d.advance(1000);
 
-  clickTile(d, 1);
+  session.tap(fkova1->tiles[0], 0);
   session.expectActive("frm41");
   d.advance(1);
   d.advance(3000);
@@ -80,7 +76,7 @@ int main(int argc, char** argv) {
   session.shot("credits-card");
   d.key(tk::keys::Escape);
   d.key(tk::keys::Escape);
-  for (const std::string& b : d.boxLog()) std::fprintf(stderr, "error box: %s\n", b.c_str());
+  session.reportBoxes();
   bool ended = d.finished();
   return session.finish(ended);
 }
