@@ -27,7 +27,7 @@ void Memo::changed() {
 
 const std::vector<std::string>& Memo::lines() const {
   if (!linesValid_) {
-    lines_ = breakLines(text_, font, wrapWidth(), wordWrap_);
+    lines_ = breakLines(text_, font(), wrapWidth(), wordWrap_);
     linesValid_ = true;
   }
   return lines_;

@@ -67,10 +67,10 @@ media med1
   EXPECT_EQ(f->get<Image>("m1")->picture(), nullptr);
   auto* l = f->get<Label>("lname");
   EXPECT_EQ(l->caption(), "\xC7\xE1 A");
-  EXPECT_EQ(l->font.height, 19);
-  EXPECT_TRUE(l->font.bold);
-  EXPECT_EQ(l->font.color, colors::maroon);
-  EXPECT_EQ(l->font.charset, Charset::Symbol);
+  EXPECT_EQ(l->font().height, 19);
+  EXPECT_TRUE(l->font().bold);
+  EXPECT_EQ(l->font().color, colors::maroon);
+  EXPECT_EQ(l->font().charset, Charset::Symbol);
   EXPECT_EQ(l->alignment(), Alignment::Right);
   EXPECT_EQ(f->get<Label>("hint1")->hint, "line up");
   EXPECT_FALSE(f->get<Label>("hint1")->visible());
@@ -152,7 +152,7 @@ TEST(FormDescription, ALabelWithWordWrapBreaksItsCaptionAtItsWidth) {
   EXPECT_TRUE(wrapped->wordWrap());
   EXPECT_GT(wrapped->lines().size(), 1u);
   EXPECT_EQ(wrapped->width(), 60);
-  EXPECT_EQ(wrapped->height(), int(wrapped->lines().size()) * TextEngine::instance().lineHeight(wrapped->font));
+  EXPECT_EQ(wrapped->height(), int(wrapped->lines().size()) * TextEngine::instance().lineHeight(wrapped->font()));
   EXPECT_EQ(plain->lines(), std::vector<std::string>{"aaa bbb ccc ddd"});
 }
 
