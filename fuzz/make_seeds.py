@@ -72,6 +72,7 @@ radio r1 left=0 top=150 width=100 height=20
 shape s1 left=0 top=180 width=10 height=10
 timer Timer1 interval=250 enabled=false
 media med1
+ddeclient conv1 ddeservice=progman ddetopic=progman
 """)
 
 # ---- pictures

@@ -16,7 +16,7 @@ void OverflowLabel::park() {
 }
 
 void OverflowLabel::rowMoved(tk::Label* row) {
-  const int w = tk::TextEngine::instance().textWidth(row->font, row->caption());
+  const int w = tk::TextEngine::instance().textWidth(row->font(), row->caption());
   if (w <= row->width()) {
     label_->setCaption({});
     label_->setTransparent(true);
@@ -29,11 +29,11 @@ void OverflowLabel::rowMoved(tk::Label* row) {
   owner_ = now;
   rowAlignment_ = row->alignment();
   row->setAlignment(tk::Alignment::Right);
-  tk::Font f = label_->font;
-  f.color = row->font.color;
+  tk::Font f = label_->font();
+  f.color = row->font().color;
   if (style_.copyFaceAndSize) {
-    f.name = row->font.name;
-    f.height = row->font.height;
+    f.name = row->font().name;
+    f.height = row->font().height;
   }
   label_->setFont(f);
   if (!style_.staysTransparent) label_->setTransparent(false);

@@ -23,7 +23,7 @@ std::string visualWrap(std::string_view caption, int width, const MeasureText& m
 }
 
 void visualWrap(tk::Label& label) {
-  const tk::Font font = label.font;
+  const tk::Font font = label.font();
   auto measure = [&font](std::string_view s) { return tk::TextEngine::instance().textWidth(font, s); };
   std::string wrapped = visualWrap(label.caption(), label.width(), measure);
   if (wrapped != label.caption()) label.setCaption(wrapped);

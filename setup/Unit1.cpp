@@ -49,10 +49,7 @@ TForm1::TForm1() : tk::Form("TForm1") {
   Label2 = get<tk::Label>("Label2");
   Label3 = get<tk::Label>("Label3");
   med1 = get<tk::MediaPlayer>("med1");
-  // The conversation has no place in the stored description: it is made here.
-  DdeClientConv1 = create<tk::DdeClientConv>("DdeClientConv1");
-  DdeClientConv1->ddeService = Unit1::kProgramManager;
-  DdeClientConv1->ddeTopic = Unit1::kProgramManager;
+  DdeClientConv1 = get<tk::DdeClientConv>("DdeClientConv1");
 }
 
 TForm1::~TForm1() {

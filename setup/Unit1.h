@@ -34,7 +34,6 @@ namespace Unit1 {
 
 inline constexpr const char* kSound = "data1\\setup.wav";
 inline constexpr const char* kMainProgram = "tulma.exe";
-inline constexpr const char* kProgramManager = "progman";
 
 // The program manager's two commands: the group, then the main program's
 // item in it for the folder d (the current directory).

@@ -42,9 +42,8 @@ class Application {
 
   // Creates a form into its form variable and runs its creation handler; the
   // application frees it when it is released or when the application ends.
-  // The first form created becomes the main form. The
-  // variable is cleared when the form is destroyed, so it never names a
-  // freed form.
+  // The first form created becomes the main form. The variable is cleared
+  // when the form is destroyed, so it never names a freed form.
   template <class T>
   T* createForm(T*& var) {
     T* f = construct<T>();
@@ -120,7 +119,6 @@ class Application {
   void composeNow();
   // Paints every form's invalid area and composes the desktop.
   void paintAndPresent();
-  Control* capture() const { return capture_.get(); }
 
   // Used by forms, timers and controls.
   void formCreated(Form* f);

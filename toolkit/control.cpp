@@ -102,7 +102,7 @@ void Control::setParent(Control* p) {
   parent_ = p;
   if (p) {
     p->children_.push_back(this);
-    if (parentFont) font = p->font;
+    if (parentFont_) font_ = p->font_;
     invalidate();
   }
 }
@@ -161,9 +161,15 @@ Point Control::screenToClient(Point p) const {
 }
 
 void Control::setFont(const Font& f) {
-  font = f;
-  parentFont = false;
+  font_ = f;
+  parentFont_ = false;
   invalidate();
+}
+
+void Control::setFontColor(Color c) {
+  Font f = font_;
+  f.color = c;
+  setFont(f);
 }
 
 void Control::setColor(Color c) {

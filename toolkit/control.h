@@ -89,9 +89,13 @@ class Control : public Component {
   Point clientToScreen(Point p) const;
   Point screenToClient(Point p) const;
 
-  Font font;
-  bool parentFont = true;
+  // The font of the control's text: its parent's, taken when it is placed,
+  // until it is given one of its own. Set through setFont, which repaints
+  // and lets the kind follow the change (a label's autosize).
+  const Font& font() const { return font_; }
   virtual void setFont(const Font& f);
+  // The font with only its colour changed.
+  void setFontColor(Color c);
   Color color() const { return color_; }
   void setColor(Color c);
   int cursor() const { return cursor_; }
@@ -140,6 +144,8 @@ class Control : public Component {
 
  protected:
   Rect rect_;
+  Font font_;
+  bool parentFont_ = true;
   Color color_ = colors::btnFace;
   int cursor_ = cursors::Default;
   bool visible_ = true;

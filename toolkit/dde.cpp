@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "toolkit/kind.h"
 #include "toolkit/progman.h"
 
 namespace tk {
@@ -74,6 +75,12 @@ bool DdeClientConv::executeMacro(std::string_view command, bool waitForCompletio
 void DdeClientConv::closeLink() {
   server_.reset();
   service_.reset();
+}
+
+void DdeClientConv::registerKind() {
+  Kind<DdeClientConv>("ddeclient", "component")
+      .property("ddeservice", [](DdeClientConv& c, const StoredValue& v) { c.ddeService = v.raw(); })
+      .property("ddetopic", [](DdeClientConv& c, const StoredValue& v) { c.ddeTopic = v.raw(); });
 }
 
 }  // namespace tk

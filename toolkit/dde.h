@@ -3,8 +3,9 @@
 // conversation component a form owns, and the services a conversation
 // connects to by service and topic name.
 //
-//   auto* conv = form->create<tk::DdeClientConv>("DdeClientConv1");
-//   conv->ddeService = conv->ddeTopic = "progman";
+//   ddeclient DdeClientConv1 ddeservice=progman ddetopic=progman   (the form)
+//
+//   auto* conv = form->get<tk::DdeClientConv>("DdeClientConv1");
 //   conv->openLink();
 //   conv->executeMacro("[creategroup(\"Group\")]", false);
 //   conv->closeLink();
@@ -49,8 +50,11 @@ class DdeClientConv : public Component {
   explicit DdeClientConv(Form* owner, std::string name = {});
   ~DdeClientConv() override;
 
+  // What openLink connects to; the stored descriptions' kind "ddeclient"
+  // gives them as `ddeservice` and `ddetopic`.
   std::string ddeService;
   std::string ddeTopic;
+  static void registerKind();
 
   // Connects to the service and topic; false when nothing answers. No
   // service program is started to answer a link that fails.

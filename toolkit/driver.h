@@ -7,7 +7,7 @@
 //   d.run([] { /* create forms, on the loop's thread */ });
 //   d.advance(100);                           // 100 ms of virtual time
 //   d.click("menu", "Label2");
-//   EXPECT_EQ(d.errors(), std::vector<std::string>{});
+//   EXPECT_EQ(d.boxes(), std::vector<std::string>{});   // no error box open
 
 #include <functional>
 #include <string>

@@ -35,7 +35,6 @@ using KeyEvent = std::function<void(Component* sender, int& key, ShiftState shif
 // key is a character code; setting it to 0 stops the control inserting it.
 using KeyPressEvent = std::function<void(Component* sender, int& key)>;
 using CloseEvent = std::function<void(Component* sender, CloseAction& action)>;
-class Canvas;
 using DrawItemEvent = std::function<void(Component* sender, int index, Rect rect, bool selected)>;
 
 }  // namespace tk

@@ -83,7 +83,6 @@ class Form : public Control {
     owned_.push_back(std::move(p));
     return raw;
   }
-  void adopt(std::unique_ptr<Component> c) { owned_.push_back(std::move(c)); }
   const std::vector<std::unique_ptr<Component>>& components() const { return owned_; }
 
   std::string caption;
@@ -114,7 +113,6 @@ class Form : public Control {
   void whenDestroyed(std::function<void()> hook) { destroyHooks_.push_back(std::move(hook)); }
   bool modal() const { return modal_; }
   bool active() const;
-  bool everShown() const { return everShown_; }
   int modalResult = 0;
 
   // Painting. The form keeps its own surface; drawing on its canvas lasts

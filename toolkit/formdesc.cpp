@@ -104,7 +104,7 @@ void apply(Form& form, Component& c, const KindInfo& kind, const Entry& e, const
   LineState line;
   if (control) {
     line.bounds = control->bounds();
-    line.font = control->font;
+    line.font = control->font();
   }
   std::vector<std::pair<const KindInfo::Setter*, const std::string*>> texts;
   for (const auto& [k, v] : e.props) {

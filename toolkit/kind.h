@@ -152,7 +152,7 @@ class Kind {
   template <class Set>
   Kind& text(const std::string& key, Set set) {
     info_.texts[key] = wrap([set](T& t, const StoredValue& v) {
-      if constexpr (std::is_base_of_v<Control, T>) assign(t, set, v.textFor(t.font));
+      if constexpr (std::is_base_of_v<Control, T>) assign(t, set, v.textFor(t.font()));
       else assign(t, set, v.raw());
     });
     return *this;

@@ -66,7 +66,7 @@ TEST_F(ColumnBrowserTest, SelectOpensFillsAndColours) {
   clickRow("frm14", 1, 2);  // t8
   EXPECT_EQ(icon(1, 2), kIconOpened);
   EXPECT_EQ(col(1).opened.get(), row("frm14", 1, 2));
-  EXPECT_EQ(row("frm14", 1, 2)->font.color, tk::colors::red);
+  EXPECT_EQ(row("frm14", 1, 2)->font().color, tk::colors::red);
   EXPECT_EQ(shown("frm14", 2), (std::vector<std::string>{"t9", "t11", "t12", "t13", "t14"}));
   EXPECT_FALSE(trackShown(2));  // five children: no track
   EXPECT_EQ(icon(2, 1), kIconClosed);
@@ -77,7 +77,7 @@ TEST_F(ColumnBrowserTest, SelectOpensFillsAndColours) {
   // Another topic with children: the former one's icon and colour go back.
   clickRow("frm14", 1, 1);  // t1, six children
   EXPECT_EQ(icon(1, 2), kIconClosed);
-  EXPECT_EQ(row("frm14", 1, 2)->font.color, tk::colors::blue);
+  EXPECT_EQ(row("frm14", 1, 2)->font().color, tk::colors::blue);
   EXPECT_EQ(icon(1, 1), kIconOpened);
   EXPECT_TRUE(trackShown(2));
   EXPECT_EQ(shown("frm14", 2).size(), 5u);
@@ -90,7 +90,7 @@ TEST_F(ColumnBrowserTest, SelectOpensFillsAndColours) {
   EXPECT_EQ(icon(1, 3), kIconLeaf);
   EXPECT_EQ(col(1).opened.get(), nullptr);
   EXPECT_EQ(col(1).selected(), row("frm14", 1, 3));
-  EXPECT_EQ(row("frm14", 1, 4)->font.color, tk::colors::blue);
+  EXPECT_EQ(row("frm14", 1, 4)->font().color, tk::colors::blue);
   EXPECT_TRUE(shown("frm14", 2).empty());
   EXPECT_FALSE(trackShown(2));
   EXPECT_EQ(b->lcap->caption(), "t15");
@@ -117,7 +117,7 @@ TEST_F(ColumnBrowserTest, ReclickChangesNothing) {
   clickRow("frm14", 1, 3);
   EXPECT_EQ(b->lcap->caption(), "kept");
   EXPECT_EQ(crumb, "t15");
-  EXPECT_EQ(row("frm14", 1, 3)->font.color, tk::colors::red);
+  EXPECT_EQ(row("frm14", 1, 3)->font().color, tk::colors::red);
   EXPECT_EQ(icon(1, 3), kIconLeaf);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ColumnBrowserTest, RowMoveCollapsesThePathButKeepsTheBreadcrumb) {
   down(1);
   for (int k = 2; k <= 10; ++k) EXPECT_TRUE(shown("frm14", k).empty()) << k;
   EXPECT_EQ(col(1).selected(), nullptr);
-  EXPECT_EQ(row("frm14", 1, 1)->font.color, tk::colors::blue);
+  EXPECT_EQ(row("frm14", 1, 1)->font().color, tk::colors::blue);
   EXPECT_EQ(icon(1, 1), kIconLeaf);  // now t5
   EXPECT_EQ(col(1).opened.get(), nullptr);
   // Tfrm14 keeps the old path in the breadcrumb.
@@ -169,7 +169,7 @@ TEST_F(ColumnBrowserTest, TenLevelsDeep) {
   EXPECT_EQ(b->depth(), 10);
   clickRow("frm14", 10, 1);  // does nothing
   EXPECT_EQ(col(10).selected(), nullptr);
-  EXPECT_EQ(row("frm14", 10, 1)->font.color, tk::colors::blue);
+  EXPECT_EQ(row("frm14", 10, 1)->font().color, tk::colors::blue);
   EXPECT_EQ(d->boxLog(), std::vector<std::string>{});
 }
 
@@ -260,7 +260,7 @@ TEST_F(ColumnBrowserTest, OverflowLabelShowsLongTitles) {
   EXPECT_EQ(label->caption(), topics[2].title);
   // Selecting it turns the overflow text red too.
   clickRow("frm14", 1, 3);
-  EXPECT_EQ(label->font.color, tk::colors::red);
+  EXPECT_EQ(label->font().color, tk::colors::red);
   // A title that fits hides it, and so does the strip.
   tk::Label* fits = row("frm14", 1, 2);
   act([&] { fits->onMouseMove(fits, 0, 3, 3); });

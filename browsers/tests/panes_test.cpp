@@ -135,7 +135,7 @@ TEST_F(ArticleListTest, ColumnRowMovesEmptyTheList) {
   EXPECT_EQ(rows().size(), 3u);
   act([&] { b->rowDown(2); });
   EXPECT_TRUE(rows().empty());
-  EXPECT_EQ(row(form, 1, 1)->font.color, tk::colors::red);
+  EXPECT_EQ(row(form, 1, 1)->font().color, tk::colors::red);
   // The same list and limits from a selection in column 2.
   clickRow(form, 2, 1);
   EXPECT_EQ(rows().size(), 3u);
@@ -148,7 +148,7 @@ TEST_F(ArticleListTest, Tfrm64PutsABlankBeforeEveryTitle) {
   EXPECT_EQ(shown(form, 1), std::vector<std::string>{" t"});
   EXPECT_EQ(b->lcap->caption(), " c //  t");
   EXPECT_EQ(rows(), (std::vector<std::string>{" a2", " a3"}));
-  EXPECT_EQ(b->lcap->font.color, kBreadcrumbBlue);
+  EXPECT_EQ(b->lcap->font().color, kBreadcrumbBlue);
   EXPECT_EQ(b->Label4->caption(), "T100");
 }
 

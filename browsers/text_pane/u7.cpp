@@ -56,8 +56,8 @@ Tfrm7::Tfrm7() : ColumnBrowser("Tfrm7") {
 
 void Tfrm7::FormCreate(tk::Component*) {
   // 1. The breadcrumb's and the text's font.
-  lcap->setFont(shell::displayFont(kRowFontPixels, true, lcap->font.color));
-  lmtn->setFont(shell::displayFont(kRowFontPixels, true, lmtn->font.color));
+  lcap->setFont(shell::displayFont(kRowFontPixels, true, lcap->font().color));
+  lmtn->setFont(shell::displayFont(kRowFontPixels, true, lmtn->font().color));
   // 2 .. 4. The engine; the line breaker out of sight.
   me3->setTop(2000);
   createEngine();

@@ -49,7 +49,7 @@ bool hoverWide(tk::TestDriver& d, browsers::ColumnBrowser* b, int position) {
   for (int k = position - 2; k <= position; ++k) {
     for (tk::Label* row : b->column(k).rows) {
       if (!row->visible()) continue;
-      if (tk::TextEngine::instance().textWidth(row->font, row->caption()) <= row->width()) continue;
+      if (tk::TextEngine::instance().textWidth(row->font(), row->caption()) <= row->width()) continue;
       d.moveTo(row->clientToScreen({row->width() - 6, row->height() / 2}));
       d.advance(100);
       return true;

@@ -10,8 +10,8 @@ import os
 import re
 
 KINDS = {"form", "label", "image", "panel", "shape", "memo", "listbox", "combobox", "radio",
-         "timer", "media"}
-VISUAL = KINDS - {"form", "timer", "media"}
+         "timer", "media", "ddeclient"}
+VISUAL = KINDS - {"form", "timer", "media", "ddeclient"}
 
 _TOKEN = re.compile(r'\s*([A-Za-z_][A-Za-z0-9_]*)(?:=("(?:[^"\\]|\\.)*"|\S+))?')
 _ESCAPE = re.compile(r'\\(x[0-9A-Fa-f]{2}|.)')

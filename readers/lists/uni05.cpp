@@ -41,7 +41,7 @@ Tfrm05::Tfrm05() : TextList(kKind) {
   Label11 = get<tk::Label>("Label11");
 }
 
-void Tfrm05::FormCreate(tk::Component*) { lmtn->setFont(rowFont(lmtn->font.color)); }
+void Tfrm05::FormCreate(tk::Component*) { lmtn->setFont(rowFont(lmtn->font().color)); }
 
 void Tfrm05::FormKeyDown(tk::Component*, int& key, tk::ShiftState) {
   if (key == tk::keys::Escape) shell::runClick(Label1);
@@ -65,7 +65,7 @@ void Tfrm05::loadFiles() {
   const int n = index_.count();
   for (int r = 0; r < n; ++r)
     append(titleText_.read(index_.field(r, 1), index_.field(r, 2)), index_.field(r, 3));
-  for (tk::Label* row : rows) row->setFont(rowFont(row->font.color));
+  for (tk::Label* row : rows) row->setFont(rowFont(row->font().color));
   listReady();
 }
 

@@ -114,7 +114,7 @@ void Tsear::me1KeyPress(tk::Component*, int& key) {
 }
 
 int Tsear::caretLeft(std::string_view rightPart) const {
-  return labe->left() + labe->width() - tk::TextEngine::instance().textWidth(labe->font, rightPart);
+  return labe->left() + labe->width() - tk::TextEngine::instance().textWidth(labe->font(), rightPart);
 }
 
 void Tsear::me1Change(tk::Component*) {

@@ -309,7 +309,7 @@ TEST_F(Tfrm34Test, ARowShowsItsTextWhichStepsByItsOwnBounds) {
   tap("frm34", "Image2");
   tap("frm34", "Label3");
   EXPECT_EQ(f->selectedRow(), f->rows[1]);
-  EXPECT_EQ(f->rows[1]->font.color, tk::colors::blue);
+  EXPECT_EQ(f->rows[1]->font().color, tk::colors::blue);
   EXPECT_EQ(f->text().lineCount(), 14);
   EXPECT_EQ(f->lmtn->caption(), " four 1\r\n four 2 \r\n four 3 \r\n four 4 \r\n four 5 \r\n four 6 ");
   // 14 lines, six shown: page down 5, then 9 (T + 1), then nothing; line
@@ -327,7 +327,7 @@ TEST_F(Tfrm34Test, ARowShowsItsTextWhichStepsByItsOwnBounds) {
   // A list step clears the selection and the text.
   tap("frm34", "ldntrs");
   EXPECT_EQ(f->selectedRow(), nullptr);
-  EXPECT_EQ(f->rows[1]->font.color, tk::colors::maroon);
+  EXPECT_EQ(f->rows[1]->font().color, tk::colors::maroon);
   EXPECT_EQ(f->lmtn->caption(), "");
   // A text of four lines does not move.
   tap("frm34", "Image3");
@@ -424,9 +424,9 @@ TEST_F(Tfrm05Test, EachSetShowsItsHeadingTitlesAndTexts) {
     EXPECT_EQ(f->count(), c.count);
     if (c.firstRow) {
       EXPECT_EQ(f->rows[0]->caption(), c.firstRow);
-      EXPECT_EQ(f->rows[0]->font.color, tk::colors::yellow);
+      EXPECT_EQ(f->rows[0]->font().color, tk::colors::yellow);
       tap("frm05", "Label3");
-      EXPECT_EQ(f->rows[1]->font.color, tk::colors::red);
+      EXPECT_EQ(f->rows[1]->font().color, tk::colors::red);
       EXPECT_EQ(f->lmtn->caption().substr(0, std::string(c.text).size() + 1), std::string(" ") + c.text);
       // Twelve lines, eight shown: page down 7, then 5 (T + 1) is past T.
       EXPECT_EQ(f->text().lineCount(), 12);
@@ -878,7 +878,7 @@ TEST(ListTexts, EveryLineOfTheDemonstrationTextsFitsItsWindow) {
     for (int i = 0; i < entries; ++i) {
       d.run([&] { pick(i); });
       for (const std::string& line : window.memo()->lines())
-        widest = std::max(widest, tk::TextEngine::instance().textWidth(label->font, " " + line + " "));
+        widest = std::max(widest, tk::TextEngine::instance().textWidth(label->font(), " " + line + " "));
     }
     EXPECT_LE(widest, label->width()) << form;
     if (entries > 0) {

@@ -108,21 +108,21 @@ TEST_F(DriverTest, SelectionColourMarksOneRowAtATime) {
     auto action = [&](tk::Label*) { ++runs; };
     SelectionColour once(tk::colors::yellow, tk::colors::red);
     once.select(a, action);
-    EXPECT_EQ(a->font.color, tk::colors::red);
+    EXPECT_EQ(a->font().color, tk::colors::red);
     once.select(b, action);
-    EXPECT_EQ(a->font.color, tk::colors::yellow);
-    EXPECT_EQ(b->font.color, tk::colors::red);
+    EXPECT_EQ(a->font().color, tk::colors::yellow);
+    EXPECT_EQ(b->font().color, tk::colors::red);
     once.select(b, action);
     EXPECT_EQ(runs, 2);
     once.forget();
-    EXPECT_EQ(b->font.color, tk::colors::yellow);
+    EXPECT_EQ(b->font().color, tk::colors::yellow);
     EXPECT_EQ(once.selected(), nullptr);
     // Without the test, the same row runs its action again.
     SelectionColour again(tk::colors::yellow, tk::colors::red, true);
     again.select(a, action);
     again.select(a, action);
     EXPECT_EQ(runs, 4);
-    EXPECT_EQ(a->font.color, tk::colors::red);
+    EXPECT_EQ(a->font().color, tk::colors::red);
   });
 }
 

@@ -266,7 +266,7 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   tk::Label* lab = f->labcamov;
   EXPECT_EQ(lab->top(), 1000);
   tk::Label* wide = f->rows[1];
-  ASSERT_GT(tk::TextEngine::instance().textWidth(wide->font, wide->caption()), wide->width());
+  ASSERT_GT(tk::TextEngine::instance().textWidth(wide->font(), wide->caption()), wide->width());
   d->moveTo("frm12", "ls2");
   EXPECT_TRUE(f->overflow().showing());
   EXPECT_EQ(lab->caption(), e[1].title);
@@ -274,8 +274,8 @@ TEST_F(TitleListTest, TheOverflowLabelShowsAWholeLongTitle) {
   EXPECT_EQ(lab->top(), wide->top());
   EXPECT_EQ(lab->height(), wide->height());
   EXPECT_EQ(lab->left() + lab->width(), wide->left() + wide->width());
-  EXPECT_EQ(lab->font.color, wide->font.color);
-  EXPECT_EQ(lab->font.height, wide->font.height);
+  EXPECT_EQ(lab->font().color, wide->font().color);
+  EXPECT_EQ(lab->font().height, wide->font().height);
   // The row stays above the label and keeps the pointer and the click.
   auto order = f->paintOrder();
   EXPECT_GT(std::find(order.begin(), order.end(), wide), std::find(order.begin(), order.end(), lab));
@@ -499,9 +499,9 @@ TEST_F(TitleListTest, Tfrm02ListsOneCategoryUnderItsHeading) {
   EXPECT_EQ(frm02->rows[1]->caption(), "t5");
   EXPECT_EQ(frm02->rows[0]->tag, 102);
   EXPECT_EQ(frm02->Label3->caption(), "heading three");
-  EXPECT_EQ(frm02->rows[0]->font.name, "rulo01");
-  EXPECT_TRUE(frm02->rows[0]->font.bold);
-  EXPECT_EQ(frm02->rows[0]->font.height, 21);
+  EXPECT_EQ(frm02->rows[0]->font().name, "rulo01");
+  EXPECT_TRUE(frm02->rows[0]->font().bold);
+  EXPECT_EQ(frm02->rows[0]->font().height, 21);
   // B = 0: page down at B stays without a redraw; line down goes to B + 1.
   tap("frm02", "l4");
   EXPECT_EQ(un1::ListPos, 1);

@@ -48,7 +48,7 @@ std::pair<std::string, std::string> Tfrm02::files() const {
 
 void Tfrm02::prepare() {
   category_ = un1::SelectedRecord;
-  tk::Font f = shell::displayFont(0, true, rows[0]->font.color);
+  tk::Font f = shell::displayFont(0, true, rows[0]->font().color);
   f.setSize(kRowPoints);
   for (tk::Label* row : rows) row->setFont(f);
 }

@@ -30,7 +30,7 @@ shots::Session session;
 int wideRow(readers::TitleList* list) {
   for (int i = 0; i < readers::TitleList::kRows; ++i) {
     tk::Label* row = list->rows[size_t(i)];
-    if (row->visible() && tk::TextEngine::instance().textWidth(row->font, row->caption()) > row->width()) return i;
+    if (row->visible() && tk::TextEngine::instance().textWidth(row->font(), row->caption()) > row->width()) return i;
   }
   return -1;
 }

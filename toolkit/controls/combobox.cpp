@@ -89,10 +89,10 @@ void ComboBox::paint(Painter& p) {
   p.frame(btn, colors::btnShadow);
   int cx = btn.left + btn.width / 2, cy = btn.top + btn.height / 2;
   for (int k = 0; k < 4; ++k) p.fill({cx - 3 + k, cy - 1 + k, 7 - 2 * k, 1}, colors::black);
-  int tw = TextEngine::instance().textWidth(font, text_);
-  int lh = TextEngine::instance().lineHeight(font);
+  int tw = TextEngine::instance().textWidth(font(), text_);
+  int lh = TextEngine::instance().lineHeight(font());
   Painter inner = p.child({btn.right() + 1, kBorder, width() - btn.right() - 3, height() - 2 * kBorder});
-  inner.text(width() - btn.right() - 5 - tw, (height() - 2 * kBorder - lh) / 2, font, text_);
+  inner.text(width() - btn.right() - 5 - tw, (height() - 2 * kBorder - lh) / 2, font(), text_);
 }
 
 void ComboBox::paintDropDown(Painter& p) {
@@ -100,11 +100,11 @@ void ComboBox::paintDropDown(Painter& p) {
   p.fill(r, color_);
   p.frame(r, colors::black);
   TextEngine& te = TextEngine::instance();
-  int lh = te.lineHeight(font);
+  int lh = te.lineHeight(font());
   for (int k = 0; k < dropDownCount_ && dropTop_ + k < count(); ++k) {
     int i = dropTop_ + k;
     Rect ir{r.left + 1, r.top + 1 + k * itemHeight_, r.width - 2, itemHeight_};
-    Font f = font;
+    Font f = font();
     if (i == hot_) {
       p.fill(ir, colors::highlight);
       f.color = colors::highlightText;

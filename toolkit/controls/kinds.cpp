@@ -1,6 +1,7 @@
 // The catalogue of the kinds the stored descriptions can name: each kind's
 // registration, with its properties and events, is in the kind's own file.
 #include "toolkit/controls.h"
+#include "toolkit/dde.h"
 #include "toolkit/kind.h"
 #include "toolkit/media.h"
 #include "toolkit/timer.h"
@@ -17,6 +18,7 @@ void registerKinds() {
   Form::registerKind();
   Timer::registerKind();
   MediaPlayer::registerKind();
+  DdeClientConv::registerKind();
   Label::registerKind();
   Image::registerKind();
   Panel::registerKind();

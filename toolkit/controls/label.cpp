@@ -43,18 +43,18 @@ void Label::setFont(const Font& f) {
   if (autoSize_) adjustSize();
 }
 
-std::vector<std::string> Label::lines() const { return breakLines(caption_, font, width(), wordWrap_); }
+std::vector<std::string> Label::lines() const { return breakLines(caption_, font(), width(), wordWrap_); }
 
 void Label::adjustSize() {
   TextEngine& te = TextEngine::instance();
   auto ls = lines();
-  int h = te.lineHeight(font) * std::max<int>(1, int(ls.size()));
+  int h = te.lineHeight(font()) * std::max<int>(1, int(ls.size()));
   if (wordWrap_) {
     setBounds({rect_.left, rect_.top, rect_.width, h});
     return;
   }
   int w = 0;
-  for (const auto& l : ls) w = std::max(w, te.textWidth(font, l));
+  for (const auto& l : ls) w = std::max(w, te.textWidth(font(), l));
   setBounds({rect_.left, rect_.top, w, h});
 }
 
@@ -62,16 +62,16 @@ void Label::paint(Painter& p) {
   if (!transparent_) p.fill({0, 0, width(), height()}, color_);
   if (caption_.empty()) return;
   TextEngine& te = TextEngine::instance();
-  int lh = te.lineHeight(font);
+  int lh = te.lineHeight(font());
   int y = 0;
   for (const auto& line : lines()) {
     if (y >= height()) break;
     int x = 0;
     if (alignment_ != Alignment::Left) {
-      int tw = te.textWidth(font, line);
+      int tw = te.textWidth(font(), line);
       x = alignment_ == Alignment::Right ? width() - tw : (width() - tw) / 2;
     }
-    p.text(x, y, font, line);
+    p.text(x, y, font(), line);
     y += lh;
   }
 }

@@ -32,7 +32,6 @@ class Label : public Control {
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool w);
   void setFont(const Font& f) override;
-  void setFontColor(Color c) { Font f = font; f.color = c; setFont(f); }
   // The lines as the label shows them.
   std::vector<std::string> lines() const;
 

@@ -138,14 +138,14 @@ void ListBox::paint(Painter& p) {
     if (style_ != ListStyle::Standard && onDrawItem) {
       lc.painter = &inner;
       lc.client = {0, 0, width(), height()};
-      lc.font = font;
+      lc.font = font();
       lc.brushColor = sel ? colors::highlight : color_;
       if (sel) lc.font.color = colors::highlightText;
       app().guard([&] { onDrawItem(this, i, ir, sel); });
       lc.painter = nullptr;
       continue;
     }
-    Font f = font;
+    Font f = font();
     if (sel) {
       inner.fill(ir, colors::highlight);
       f.color = colors::highlightText;

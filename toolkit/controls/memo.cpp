@@ -27,7 +27,7 @@ void Memo::changed() {
 
 const std::vector<std::string>& Memo::lines() const {
   if (!linesValid_) {
-    lines_ = breakLines(text_, font, wrapWidth(), wordWrap_);
+    lines_ = breakLines(text_, font(), wrapWidth(), wordWrap_);
     linesValid_ = true;
   }
   return lines_;
@@ -62,7 +62,7 @@ void Memo::setSelLength(int n) { selLength_ = std::clamp(n, 0, int(text_.size())
 
 void Memo::keyDown(int& key, ShiftState s) {
   Control::keyDown(key, s);
-  if (!editable || readOnly || key == 0) return;
+  if (!editable_ || readOnly_ || key == 0) return;
   int len = int(text_.size());
   switch (key) {
     case keys::Left: setSelStart(selStart_ - 1); break;
@@ -82,7 +82,7 @@ void Memo::keyDown(int& key, ShiftState s) {
 
 void Memo::keyPress(int& key) {
   Control::keyPress(key);
-  if (!editable || readOnly || key == 0) return;
+  if (!editable_ || readOnly_ || key == 0) return;
   if (key == keys::Back) {
     if (selLength_ > 0) {
       text_.erase(size_t(selStart_), size_t(selLength_));
@@ -96,9 +96,17 @@ void Memo::keyPress(int& key) {
     changed();
     return;
   }
+  if (key == keys::Return && wantReturns_) {
+    insert("\r\n");
+    return;
+  }
   if (key == keys::Return || key == keys::Escape || key < 32) return;
-  text_.replace(size_t(selStart_), size_t(selLength_), 1, char(key));
-  ++selStart_;
+  insert(std::string(1, char(key)));
+}
+
+void Memo::insert(std::string_view s) {
+  text_.replace(size_t(selStart_), size_t(selLength_), s);
+  selStart_ += int(s.size());
   selLength_ = 0;
   changed();
 }
@@ -110,10 +118,10 @@ void Memo::registerKind() {
                 [](Memo& m, const StoredValue& v) {
                   m.setScrollBars(v.raw() == "vertical" || v.raw() == "both" || v.raw() == "true");
                 })
-      .flag("readonly", &Memo::readOnly)
-      .flag("wantreturns", &Memo::wantReturns)
-      .flag("editable", &Memo::editable)
-      .alignment("alignment", &Memo::alignment)
+      .flag("readonly", &Memo::setReadOnly)
+      .flag("wantreturns", &Memo::setWantReturns)
+      .flag("editable", &Memo::setEditable)
+      .alignment("alignment", &Memo::setAlignment)
       .text("text", &Memo::setText)
       .event("OnChange", &Memo::onChange);
 }

@@ -38,10 +38,18 @@ class Memo : public Control {
   // A vertical scroll bar.
   bool scrollBars() const { return scrollBars_; }
   void setScrollBars(bool s);
-  bool readOnly = false;
-  bool wantReturns = true;
-  bool editable = false;
-  Alignment alignment = Alignment::Left;
+  // Typing changes the text only in an editable memo that is not read-only
+  // (the search buffer); there Return enters a line break when the memo
+  // wants returns.
+  bool editable() const { return editable_; }
+  void setEditable(bool e) { editable_ = e; }
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool r) { readOnly_ = r; }
+  bool wantReturns() const { return wantReturns_; }
+  void setWantReturns(bool w) { wantReturns_ = w; }
+  // Kept for the screens that draw the lines; the memo itself draws nothing.
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment a) { alignment_ = a; }
   void setFont(const Font& f) override;
   void setBounds(const Rect& r) override;
 
@@ -59,11 +67,17 @@ class Memo : public Control {
 
  private:
   void changed();
+  // Replaces the selection by s and puts the caret after it.
+  void insert(std::string_view s);
   std::string text_;
   mutable std::vector<std::string> lines_;
   mutable bool linesValid_ = false;
   bool wordWrap_ = true;
   bool scrollBars_ = false;
+  bool editable_ = false;
+  bool readOnly_ = false;
+  bool wantReturns_ = true;
+  Alignment alignment_ = Alignment::Left;
   int selStart_ = 0;
   int selLength_ = 0;
 };

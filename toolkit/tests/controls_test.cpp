@@ -223,7 +223,7 @@ TEST_F(Fixture, MemoTypingChangesOnlyTheEditableBufferWithWhatHandlersLeave) {
     buffer = f->create<Memo>("buffer");
     buffer->setParent(f);
     buffer->setBounds({0, 0, 100, 20});
-    buffer->editable = true;
+    buffer->setEditable(true);
     buffer->setWordWrap(false);
     buffer->tabOrder = 1;
     buffer->onChange = [&](Component*) { ++changes; };
@@ -241,6 +241,16 @@ TEST_F(Fixture, MemoTypingChangesOnlyTheEditableBufferWithWhatHandlersLeave) {
   d.key(keys::Back);
   EXPECT_EQ(buffer->text(), "a");
   EXPECT_EQ(changes, 3);
+  // Return enters a line break only where the memo wants returns.
+  d.key(keys::Return);
+  d.type("b");
+  EXPECT_EQ(buffer->text(), "a\r\nb");
+  EXPECT_EQ(buffer->lines(), (std::vector<std::string>{"a", "b"}));
+  d.run([&] { buffer->setWantReturns(false); });
+  d.key(keys::Return);
+  d.key(keys::Escape);
+  EXPECT_EQ(buffer->text(), "a\r\nb");
+  EXPECT_EQ(changes, 5);
 }
 
 }  // namespace

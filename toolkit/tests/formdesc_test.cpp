@@ -7,6 +7,7 @@
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
+#include "toolkit/dde.h"
 #include "toolkit/driver.h"
 #include "toolkit/media.h"
 #include "toolkit/text.h"
@@ -50,6 +51,7 @@ label lname left=10 top=400 width=300 height=30 font=rulo01 fontsize=14 bold fon
 label hint1 left=0 top=0 width=10 height=10 hint="line up" showhint visible=false
 timer Timer1 interval=250 enabled=false OnTimer=Timer1Timer
 media med1
+ddeclient Conv1 ddeservice=progman ddetopic="program groups"
 )");
   setResourceRoot(res.dir.string());
   TestDriver d;
@@ -67,10 +69,10 @@ media med1
   EXPECT_EQ(f->get<Image>("m1")->picture(), nullptr);
   auto* l = f->get<Label>("lname");
   EXPECT_EQ(l->caption(), "\xC7\xE1 A");
-  EXPECT_EQ(l->font.height, 19);
-  EXPECT_TRUE(l->font.bold);
-  EXPECT_EQ(l->font.color, colors::maroon);
-  EXPECT_EQ(l->font.charset, Charset::Symbol);
+  EXPECT_EQ(l->font().height, 19);
+  EXPECT_TRUE(l->font().bold);
+  EXPECT_EQ(l->font().color, colors::maroon);
+  EXPECT_EQ(l->font().charset, Charset::Symbol);
   EXPECT_EQ(l->alignment(), Alignment::Right);
   EXPECT_EQ(f->get<Label>("hint1")->hint, "line up");
   EXPECT_FALSE(f->get<Label>("hint1")->visible());
@@ -78,6 +80,10 @@ media med1
   EXPECT_EQ(t->interval(), 250);
   EXPECT_FALSE(t->enabled());
   EXPECT_NE(f->get<MediaPlayer>("med1"), nullptr);
+  auto* conv = f->get<DdeClientConv>("Conv1");
+  EXPECT_EQ(conv->ddeService, "progman");
+  EXPECT_EQ(conv->ddeTopic, "program groups");
+  EXPECT_FALSE(conv->linked());
   EXPECT_THROW(f->get<Label>("Image1"), Error);
 
   d.run([&] {
@@ -123,6 +129,7 @@ TEST(FormDescription, APropertyOrEventTheKindDoesNotTakeIsAnError) {
       {"label l1 picture=a.bmp", "label has no property picture"},
       {"media med1 autorewind", "media has no property autorewind"},
       {"timer t1 left=3", "timer has no property left"},
+      {"ddeclient c1 visible=false", "ddeclient has no property visible"},
       {"image i1 caption=x", "image has no property caption"},
       {"memo m1 OnDrawItem=Timer1Timer", "memo has no event OnDrawItem"},
       {"panel p1 bevel=round", "bad bevel 'round'"},
@@ -152,7 +159,7 @@ TEST(FormDescription, ALabelWithWordWrapBreaksItsCaptionAtItsWidth) {
   EXPECT_TRUE(wrapped->wordWrap());
   EXPECT_GT(wrapped->lines().size(), 1u);
   EXPECT_EQ(wrapped->width(), 60);
-  EXPECT_EQ(wrapped->height(), int(wrapped->lines().size()) * TextEngine::instance().lineHeight(wrapped->font));
+  EXPECT_EQ(wrapped->height(), int(wrapped->lines().size()) * TextEngine::instance().lineHeight(wrapped->font()));
   EXPECT_EQ(plain->lines(), std::vector<std::string>{"aaa bbb ccc ddd"});
 }
 
