@@ -119,6 +119,8 @@ class Application {
   void composeNow();
   // Paints every form's invalid area and composes the desktop.
   void paintAndPresent();
+  // The control holding the pointer while a button is down, or null.
+  Control* capture() const { return capture_.get(); }
 
   // Used by forms, timers and controls.
   void formCreated(Form* f);
