@@ -6,6 +6,9 @@
 #include "toolkit/sdl/sdl_backend.h"
 
 int main() {
+  // First, before the display starts: while the media decoder's libraries
+  // load, which begins then, no thread can be started.
+  preloadStartupPictures();
   try {
     return runTulma(tk::makeSdlBackend());
   } catch (const std::exception& e) {
