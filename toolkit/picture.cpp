@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -251,6 +253,9 @@ void preloadStoredPictures(std::vector<std::string> hostPaths) {
         // Reported, or not, where the picture is used.
       }
     }
+    // The files' bytes and the decoder's surfaces were freed in this
+    // thread's own heap: handed back, they do not stay in the process.
+    ::malloc_trim(0);
   });
 }
 
