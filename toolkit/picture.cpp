@@ -220,13 +220,20 @@ PicturePtr loadStoredPicture(const std::string& hostPath) {
   StoredPictures& s = stored();
   std::promise<PicturePtr> decoding;
   std::shared_future<PicturePtr> result;
+  bool mine = false;
   {
     std::lock_guard lock(s.mutex);
     auto it = s.pictures.find(hostPath);
-    if (it != s.pictures.end()) return it->second.get();
-    result = decoding.get_future().share();
-    s.pictures.emplace(hostPath, result);
+    if (it != s.pictures.end()) {
+      result = it->second;
+    } else {
+      result = decoding.get_future().share();
+      s.pictures.emplace(hostPath, result);
+      mine = true;
+    }
   }
+  // Waited for outside the lock, so that the other pictures go on meanwhile.
+  if (!mine) return result.get();
   try {
     decoding.set_value(load(hostPath, hostPath));
   } catch (...) {
@@ -245,10 +252,13 @@ void preloadStoredPictures(std::vector<std::string> hostPaths) {
   StoredPictures& s = stored();
   std::lock_guard lock(s.workerMutex);
   if (s.worker.joinable()) s.worker.join();
+  // From the last: a form being created meanwhile asks for its pictures from
+  // the first and decodes those the worker has not reached, so that the two
+  // meet half-way.
   s.worker = std::thread([paths = std::move(hostPaths)] {
-    for (const std::string& path : paths) {
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
       try {
-        loadStoredPicture(path);
+        loadStoredPicture(*it);
       } catch (const Error&) {
         // Reported, or not, where the picture is used.
       }
