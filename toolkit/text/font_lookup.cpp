@@ -2,6 +2,8 @@
 
 #include "toolkit/text/font_lookup.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -57,7 +59,15 @@ std::vector<std::string> standInFamilies(std::string_view name, bool arabicFirst
 std::shared_future<bool> loadFontconfig() {
   static std::once_flag started;
   static std::shared_future<bool> loaded;
-  std::call_once(started, [] { loaded = std::async(std::launch::async, [] { return FcInit() == FcTrue; }).share(); });
+  std::call_once(started, [] {
+    loaded = std::async(std::launch::async, [] {
+                       const bool ok = FcInit() == FcTrue;
+                       // What the reading freed in this thread's own heap is
+                       // handed back rather than kept in the process.
+                       ::malloc_trim(0);
+                       return ok;
+                     }).share();
+  });
   return loaded;
 }
 
