@@ -227,10 +227,23 @@ int ColumnBrowser::columnOf(const tk::Label* row, int* rowIndex) const {
 }
 
 void ColumnBrowser::setIcon(tk::Image* icon, const char* file) {
-  tk::PicturePtr& p = icons_[size_t(iconSlot(file))];
-  // Loaded at first use; a file that cannot be loaded raises every time.
-  if (!p) p = tk::loadPictureFile(file);
-  icon->setPicture(p, file);
+  const size_t slot = size_t(iconSlot(file));
+  tk::PicturePtr& p = icons_[slot];
+  // Loaded at first use. A file that cannot be loaded raises its error once,
+  // abandoning that render or select; afterwards the screen shows no icon of
+  // that kind and goes on, so that the error box does not come back on every
+  // click and the columns still render.
+  if (!p && !iconFailed_[slot]) {
+    try {
+      p = tk::loadPictureFile(file);
+    } catch (...) {
+      iconFailed_[slot] = true;
+      icon->clearPicture();
+      throw;
+    }
+  }
+  if (p) icon->setPicture(p, file);
+  else icon->clearPicture();
 }
 
 void ColumnBrowser::select(int n, tk::Label* row) {

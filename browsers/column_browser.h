@@ -253,6 +253,7 @@ class ColumnBrowser : public shell::Screen {
   TopicTree tree_;
   std::array<Column, kColumns> columns_;
   std::array<tk::PicturePtr, 3> icons_;  // loaded at first use
+  std::array<bool, 3> iconFailed_{};     // whose file could not be loaded
   int depth_ = 0;
   int position_ = kFirstPosition;
   int code_ = 0;

@@ -1,6 +1,8 @@
 // AutoRepeat: a held step hotspot repeats its step every 100 ms.
 #include "readers/auto_repeat.h"
 
+#include "toolkit/application.h"
+
 namespace readers {
 
 void PressPicture::press() const {
@@ -44,6 +46,14 @@ void AutoRepeat::buttonUp(tk::Component* hotspot, tk::MouseButton button) {
 void AutoRepeat::tick() {
   for (const Step& s : steps_) {
     if (s.code != *code_) continue;
+    // Only while the button is held on the hotspot. A release whose click
+    // raised an error leaves the button-up undelivered while the error box
+    // is up, and the timer would step into the same error again under the
+    // box every 100 ms: the repeat ends there instead.
+    if (tk::app().capture() != s.hotspot) {
+      stop();
+      return;
+    }
     if (s.hotspot->onClick) s.hotspot->onClick(s.hotspot);
     return;
   }

@@ -5,8 +5,13 @@
 
 namespace readers {
 
-void OverflowLabel::park() {
+void OverflowLabel::releaseRow() {
+  if (owner_) owner_->row->setAlignment(rowAlignment_);
   owner_.reset();
+}
+
+void OverflowLabel::park() {
+  releaseRow();
   label_->setTop(style_.parkTop);
 }
 
@@ -15,12 +20,15 @@ void OverflowLabel::rowMoved(tk::Label* row) {
   if (w <= row->width()) {
     label_->setCaption({});
     label_->setTransparent(true);
-    owner_.reset();
+    releaseRow();
     return;
   }
   const Owner now{row, row->tag};
   if (owner_ == now) return;
+  releaseRow();
   owner_ = now;
+  rowAlignment_ = row->alignment();
+  row->setAlignment(tk::Alignment::Right);
   tk::Font f = label_->font;
   f.color = row->font.color;
   if (style_.copyFaceAndSize) {
@@ -39,7 +47,7 @@ void OverflowLabel::rowMoved(tk::Label* row) {
 
 void OverflowLabel::backgroundMoved() {
   if (!owner_) return;
-  owner_.reset();
+  releaseRow();
   label_->setTop(style_.parkTop);
   label_->setTransparent(true);
 }

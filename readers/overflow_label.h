@@ -1,7 +1,10 @@
 #pragma once
 // The overflow label of a list screen: while the pointer is over a row whose
 // caption is wider than the row, one auto-sized label shows the whole caption
-// with its right edge on the row's right edge.
+// with its right edge on the row's right edge. The row stays above the label
+// (it keeps the pointer and the click) and, while the label shows its
+// caption, draws it right-aligned too, so that its glyphs lie on the
+// label's instead of beside them (a centred row).
 
 #include <optional>
 
@@ -37,13 +40,18 @@ class OverflowLabel {
   // The row whose caption the label shows, with the row's Tag at that time
   // (a row that now shows another title is another owner).
   struct Owner {
-    const tk::Label* row;
+    tk::Label* row;
     int tag;
     friend bool operator==(const Owner&, const Owner&) = default;
   };
+  // The owner's row gets its own alignment back.
+  void releaseRow();
+
   tk::Label* label_;
   OverflowStyle style_;
   std::optional<Owner> owner_;
+  // The alignment of the owner's row before it was right-aligned.
+  tk::Alignment rowAlignment_ = tk::Alignment::Right;
 };
 
 }  // namespace readers

@@ -209,10 +209,14 @@ TEST_F(ColumnBrowserTest, HeldArrowRepeatsUntilTheTop) {
   for (int i = 0; i < 6; ++i) down(2);
   EXPECT_EQ(col(2).top, 4);  // nine items: the last in row 5
   tk::Image* arrow = col(2).up;
-  act([&] { arrow->onMouseDown(arrow, tk::MouseButton::Right, 0, 1, 1); });
+  // Pressed as the user presses it: the repeat runs while the button is
+  // held on the arrow.
+  const tk::Point at = arrow->clientToScreen({arrow->width() / 2, arrow->height() / 2});
+  d->press(at, tk::MouseButton::Right);
+  d->release(at, tk::MouseButton::Right);
   EXPECT_FALSE(b->t1->enabled());
   EXPECT_EQ(arrow->picture(), nullptr);
-  act([&] { arrow->onMouseDown(arrow, tk::MouseButton::Left, 0, 1, 1); });
+  d->press(at);
   EXPECT_TRUE(b->t1->enabled());
   EXPECT_EQ(arrow->picture(), b->Image1->picture());
   EXPECT_EQ(b->repeatCode(), 2);
@@ -222,17 +226,20 @@ TEST_F(ColumnBrowserTest, HeldArrowRepeatsUntilTheTop) {
   EXPECT_EQ(col(2).top, 0);
   d->advance(200);
   EXPECT_EQ(col(2).top, 0);
-  act([&] { arrow->onMouseUp(arrow, tk::MouseButton::Left, 0, 1, 1); });
+  d->release(at);
   EXPECT_FALSE(b->t1->enabled());
   EXPECT_EQ(arrow->picture(), nullptr);
   // A down arrow shows the other picture and carries code k + 10.
   tk::Image* downArrow = col(2).down;
-  act([&] { downArrow->onMouseDown(downArrow, tk::MouseButton::Left, 0, 1, 1); });
+  const tk::Point downAt = downArrow->clientToScreen({downArrow->width() / 2, downArrow->height() / 2});
+  d->press(downAt);
   EXPECT_EQ(downArrow->picture(), b->Image2->picture());
   EXPECT_EQ(b->repeatCode(), 12);
   d->advance(1000);
   EXPECT_EQ(col(2).top, 4);
-  act([&] { downArrow->onMouseUp(downArrow, tk::MouseButton::Left, 0, 1, 1); });
+  d->release(downAt);
+  EXPECT_EQ(col(2).top, 4);
+  EXPECT_FALSE(b->t1->enabled());
 }
 
 TEST_F(ColumnBrowserTest, OverflowLabelShowsLongTitles) {

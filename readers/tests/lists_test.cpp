@@ -685,6 +685,34 @@ TEST_F(Tfrm04Test, ADoubleClickedTopicOpensTheViewerAndBackReturns) {
   EXPECT_EQ(boxes(), std::vector<std::string>{});
 }
 
+TEST_F(Tfrm04Test, AWideSubgroupNameShowsWholeOverItsRowWhichKeepsTheClick) {
+  standard();
+  const std::string wide = "a subgroup name far wider than its row";
+  std::string names = wide + "\r\n";
+  for (int s = 2; s <= 19; ++s) names += "sub " + std::to_string(s) + "\r\n";
+  content().write("data\\veram08", names);
+  Tfrm04* f = open04();
+  ASSERT_NE(f, nullptr);
+  tap("frm04", "ls11");
+  tk::Label* row = f->subgroups[0];
+  ASSERT_EQ(row->caption(), wide);
+  auto* label = d->control<tk::Label>("frm04", "labcamov");
+  d->moveTo("frm04", "ls1");
+  EXPECT_EQ(label->caption(), wide);
+  EXPECT_EQ(label->left() + label->width(), row->left() + row->width());
+  EXPECT_EQ(label->top(), row->top());
+  // The centred row stays above the label to take the pointer, and draws
+  // its caption right-aligned on the label's, not a second copy beside it.
+  EXPECT_EQ(row->alignment(), tk::Alignment::Right);
+  tap("frm04", "ls1");
+  EXPECT_EQ(f->selectedSubgroup(), row);
+  // Off the rows: the label is parked and the row is centred again.
+  d->moveTo({20, 460});
+  EXPECT_EQ(label->top(), 1000);
+  EXPECT_EQ(row->alignment(), tk::Alignment::Center);
+  EXPECT_EQ(boxes(), std::vector<std::string>{});
+}
+
 TEST_F(Tfrm04Test, MissingAndOverfullFilesAreReportedAndTheScreenGoesOn) {
   // No range table of the subgroups: the creation stops with the file
   // error; the groups were loaded before it but not yet listed.
