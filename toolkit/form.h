@@ -3,9 +3,11 @@
 // from a stored form description.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +66,11 @@ class Form : public Control {
   // from `handlers`.
   void load();
   HandlerTable handlers;
+  // Starts decoding the stored pictures that the descriptions of these form
+  // classes name, on a worker thread, for forms about to be created while
+  // other work goes on. A description that cannot be read is left for its
+  // form's load to report.
+  static void preloadPictures(std::initializer_list<std::string_view> classNames);
 
   // A control of the form by name; raises Error when there is none or it is
   // of another kind.

@@ -10,6 +10,7 @@
 #include "toolkit/form.h"
 #include "toolkit/formdesc.h"
 #include "toolkit/kind.h"
+#include "toolkit/picture.h"
 
 namespace tk {
 
@@ -162,6 +163,21 @@ std::vector<DescriptionLine> readDescription(const std::string& file) {
   if (!readHostFile(file, text)) throw Error("cannot read the stored description " + file);
   std::istringstream in(text);
   return parse(in, file);
+}
+
+void Form::preloadPictures(std::initializer_list<std::string_view> classNames) {
+  std::vector<std::string> paths;
+  for (std::string_view name : classNames) {
+    const std::string className(name);
+    try {
+      for (const Entry& e : parsedDescription(resourceRoot() + "/forms/" + className + ".form", className)) {
+        const std::string picture = e.prop("picture");
+        if (!picture.empty()) paths.push_back(storedPicturePath(className, picture));
+      }
+    } catch (const Error&) {
+    }
+  }
+  preloadStoredPictures(std::move(paths));
 }
 
 void Form::load() {

@@ -6,14 +6,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
+#include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
 
@@ -188,17 +194,79 @@ PicturePtr decodePicture(const std::string& data, std::string_view shownName) {
 
 PicturePtr loadPictureFile(std::string_view name) { return load(hostPath(name), name); }
 
-PicturePtr loadStoredPicture(const std::string& hostPath) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, PicturePtr> cache;
-  {
-    std::lock_guard lock(mutex);
-    auto it = cache.find(hostPath);
-    if (it != cache.end()) return it->second;
+namespace {
+
+// The stored pictures decoded so far, by host path, and those being decoded:
+// whoever asks first decodes; whoever asks meanwhile waits for that result.
+// A picture that fails is not kept, so that the next request tries again.
+struct StoredPictures {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::shared_future<PicturePtr>> pictures;
+  std::mutex workerMutex;
+  std::thread worker;
+  ~StoredPictures() {
+    if (worker.joinable()) worker.join();
   }
-  PicturePtr pic = load(hostPath, hostPath);
-  std::lock_guard lock(mutex);
-  return cache.emplace(hostPath, std::move(pic)).first->second;
+};
+
+StoredPictures& stored() {
+  static StoredPictures s;
+  return s;
+}
+
+}  // namespace
+
+PicturePtr loadStoredPicture(const std::string& hostPath) {
+  StoredPictures& s = stored();
+  std::promise<PicturePtr> decoding;
+  std::shared_future<PicturePtr> result;
+  bool mine = false;
+  {
+    std::lock_guard lock(s.mutex);
+    auto it = s.pictures.find(hostPath);
+    if (it != s.pictures.end()) {
+      result = it->second;
+    } else {
+      result = decoding.get_future().share();
+      s.pictures.emplace(hostPath, result);
+      mine = true;
+    }
+  }
+  // Waited for outside the lock, so that the other pictures go on meanwhile.
+  if (!mine) return result.get();
+  try {
+    decoding.set_value(load(hostPath, hostPath));
+  } catch (...) {
+    decoding.set_exception(std::current_exception());
+    std::lock_guard lock(s.mutex);
+    s.pictures.erase(hostPath);
+  }
+  return result.get();
+}
+
+std::string storedPicturePath(std::string_view formClass, std::string_view name) {
+  return resourceRoot() + "/art/" + std::string(formClass) + "/" + std::string(name);
+}
+
+void preloadStoredPictures(std::vector<std::string> hostPaths) {
+  StoredPictures& s = stored();
+  std::lock_guard lock(s.workerMutex);
+  if (s.worker.joinable()) s.worker.join();
+  // From the last: a form being created meanwhile asks for its pictures from
+  // the first and decodes those the worker has not reached, so that the two
+  // meet half-way.
+  s.worker = std::thread([paths = std::move(hostPaths)] {
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+      try {
+        loadStoredPicture(*it);
+      } catch (const Error&) {
+        // Reported, or not, where the picture is used.
+      }
+    }
+    // The files' bytes and the decoder's surfaces were freed in this
+    // thread's own heap: handed back, they do not stay in the process.
+    ::malloc_trim(0);
+  });
 }
 
 bool savePng(const Bitmap& bmp, const std::string& hostPath) {

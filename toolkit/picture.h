@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/bitmap.h"
 
@@ -21,6 +22,12 @@ PicturePtr decodePicture(const std::string& data, std::string_view shownName);
 // Loads a picture by a host path (stored artwork); cached, so that screens
 // that are opened again do not decode their artwork again.
 PicturePtr loadStoredPicture(const std::string& hostPath);
+// Decodes stored pictures into that cache on a worker thread, so that their
+// decoding overlaps other work; a request for one of them meanwhile waits for
+// it instead of decoding it again.
+void preloadStoredPictures(std::vector<std::string> hostPaths);
+// The host path of the stored picture `name` of a form class's description.
+std::string storedPicturePath(std::string_view formClass, std::string_view name);
 // Writes a bitmap as PNG (test screenshots).
 bool savePng(const Bitmap& bmp, const std::string& hostPath);
 

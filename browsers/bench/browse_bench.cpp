@@ -6,53 +6,30 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "browsers/column_browser.h"
 #include "browsers/text_pane/u7.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
+#include "testing/bench/screen_bench.h"
 #include "toolkit/application.h"
-#include "toolkit/driver.h"
 #include "toolkit/files.h"
 #include "toolkit/form.h"
-#include "toolkit/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using benchkit::rawRead;
 
 bool haveContent() { return fs::exists(fs::path(TULMA_DEMO_DIR) / "data" / "1veram31"); }
 
 tk::TestDriver& driver() {
-  static tk::TestDriver* d = [] {
-    tk::setResourceRoot(fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES);
-    auto* drv = new tk::TestDriver(TULMA_DEMO_DIR);
-    drv->run([] {
-      for (const char* f : {"rulo01.ttf", "rulo01b.ttf"}) tk::TextEngine::instance().addFontFile(tk::hostPath(f));
-    });
-    return drv;
-  }();
+  static tk::TestDriver* d = benchkit::makeDriver(
+      TULMA_DEMO_DIR, fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES);
   return *d;
-}
-
-// Reads the files whole, as bytes.
-void rawRead(std::initializer_list<const char*> files) {
-  for (const char* f : files) {
-    std::string bytes;
-    tk::readWholeFile(f, bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
-}
-
-void report(benchmark::State& state, double timed, double raw) {
-  state.counters["raw_read_us"] = benchmark::Counter(raw * 1e6 / double(state.iterations()));
-  state.counters["x_raw_read"] = benchmark::Counter(timed / raw);
 }
 
 bool ready(benchmark::State& state) {
@@ -65,31 +42,9 @@ bool ready(benchmark::State& state) {
 }
 
 // Opens the screen and composes the frame (timed), then releases it.
-void measureOpen(benchmark::State& state, const std::string& cls, std::initializer_list<const char*> files) {
-  double open = 0, raw = 0;
-  for (auto _ : state) {
-    double t = 0;
-    driver().run([&] {
-      const auto start = Clock::now();
-      shell::openScreen(cls);
-      tk::app().composeNow();
-      t = seconds(Clock::now() - start);
-      for (tk::Form* f : tk::app().forms())
-        if (f->className() == cls) f->release();
-    });
-    if (!driver().boxes().empty()) {
-      state.SkipWithError(driver().boxes().front().c_str());
-      break;
-    }
-    state.SetIterationTime(t);
-    open += t;
-    driver().run([&] {
-      const auto start = Clock::now();
-      rawRead(files);
-      raw += seconds(Clock::now() - start);
-    });
-  }
-  report(state, open, raw);
+void measureOpen(benchmark::State& state, const std::string& cls, const std::vector<const char*>& files) {
+  benchkit::measureAgainstRawRead(
+      state, driver(), [&] { return benchkit::openAndPaint(driver(), cls); }, [&] { rawRead(files); });
 }
 
 void BM_OpenTfrm14(benchmark::State& state) {
@@ -126,34 +81,25 @@ void BM_ClickOnTheLargestTree(benchmark::State& state) {
     state.SkipWithError("Tfrm7 did not open");
     return;
   }
-  double click = 0, raw = 0;
   int r = 0;
-  for (auto _ : state) {
-    tk::Label* row = b->column(1).rows[size_t(r)];
-    r = r == 0 ? 2 : 0;
-    double t = 0;
-    driver().run([&] {
-      const auto start = Clock::now();
-      row->onClick(row);
-      tk::app().composeNow();
-      t = seconds(Clock::now() - start);
-    });
-    state.SetIterationTime(t);
-    click += t;
-    driver().run([&] {
-      const auto start = Clock::now();
-      // The index whole, and the body of the record.
-      std::string index;
-      tk::readWholeFile("data\\1veram31", index);
-      tk::RawFile bodies("data\\veram33");
-      const int n = row->tag - 1;
-      const std::string body = bodies.read(std::stoll(index.substr(size_t(n) * 48 + 24, 8)),
-                                           std::stoll(index.substr(size_t(n) * 48 + 32, 8)));
-      benchmark::DoNotOptimize(body.data());
-      raw += seconds(Clock::now() - start);
-    });
-  }
-  report(state, click, raw);
+  tk::Label* row = nullptr;
+  benchkit::measureAgainstRawRead(
+      state, driver(),
+      [&] {
+        row = b->column(1).rows[size_t(r)];
+        r = r == 0 ? 2 : 0;
+        return benchkit::timeToFrame(driver(), [row] { row->onClick(row); });
+      },
+      [&] {
+        // The index whole, and the body of the record.
+        std::string index;
+        tk::readWholeFile("data\\1veram31", index);
+        tk::RawFile bodies("data\\veram33");
+        const int n = row->tag - 1;
+        const std::string body = bodies.read(std::stoll(index.substr(size_t(n) * 48 + 24, 8)),
+                                             std::stoll(index.substr(size_t(n) * 48 + 32, 8)));
+        benchmark::DoNotOptimize(body.data());
+      });
   driver().run([b] { b->release(); });
 }
 BENCHMARK(BM_ClickOnTheLargestTree)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "browsers/books/uni410.h"
@@ -16,29 +16,22 @@
 #include "browsers/questions/uni43.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
+#include "testing/bench/screen_bench.h"
 #include "toolkit/application.h"
-#include "toolkit/driver.h"
 #include "toolkit/files.h"
 #include "toolkit/form.h"
-#include "toolkit/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using benchkit::rawRead;
 
 tk::TestDriver& driver() {
-  static tk::TestDriver* d = [] {
-    tk::setResourceRoot(fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES);
-    auto* drv = new tk::TestDriver(TULMA_DEMO_DIR);
-    drv->run([] {
-      for (const char* f : {"rulo01.ttf", "rulo01b.ttf"}) tk::TextEngine::instance().addFontFile(tk::hostPath(f));
-      for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
-    });
-    return drv;
-  }();
+  static tk::TestDriver* d =
+      benchkit::makeDriver(TULMA_DEMO_DIR, fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES,
+                           [] {
+                             for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
+                           });
   return *d;
 }
 
@@ -51,43 +44,9 @@ bool ready(benchmark::State& state) {
   return true;
 }
 
-void checkNoBoxes(benchmark::State& state) {
-  if (!driver().boxes().empty()) {
-    state.SkipWithError(driver().boxes().front().c_str());
-    while (!driver().boxes().empty()) driver().dismissBox();
-  }
-}
-
-void rawRead(std::initializer_list<const char*> files) {
-  for (const char* f : files) {
-    std::string bytes;
-    tk::readWholeFile(f, bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
-}
-
-template <class Open, class Raw>
-void measure(benchmark::State& state, Open open, Raw raw) {
-  double opened = 0, read = 0;
-  for (auto _ : state) {
-    double t = 0;
-    driver().run([&] {
-      const auto start = Clock::now();
-      open();
-      tk::app().composeNow();
-      t = seconds(Clock::now() - start);
-    });
-    checkNoBoxes(state);
-    state.SetIterationTime(t);
-    opened += t;
-    driver().run([&] {
-      const auto start = Clock::now();
-      raw();
-      read += seconds(Clock::now() - start);
-    });
-  }
-  state.counters["raw_read_us"] = benchmark::Counter(read * 1e6 / double(state.iterations()));
-  state.counters["x_raw_read"] = benchmark::Counter(opened / read);
+// Each iteration runs open to its composed frame (timed), then raw.
+void measure(benchmark::State& state, const std::function<void()>& open, const std::function<void()>& raw) {
+  benchkit::measureAgainstRawRead(state, driver(), [&] { return benchkit::timeToFrame(driver(), open); }, raw);
 }
 
 void releaseAll() {

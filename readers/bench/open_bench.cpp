@@ -10,25 +10,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "readers/index_file.h"
+#include "testing/bench/screen_bench.h"
 #include "testing/content_folder.h"
 #include "readers/text_source.h"
 #include "shell/screens.h"
 #include "shell/un1.h"
 #include "toolkit/application.h"
-#include "toolkit/driver.h"
 #include "toolkit/files.h"
 #include "toolkit/form.h"
-#include "toolkit/text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 struct Content {
   testkit::ContentFolder synthetic{"readers-bench"};
@@ -72,14 +70,7 @@ Content& content() {
 }
 
 tk::TestDriver& driver() {
-  static tk::TestDriver* d = [] {
-    tk::setResourceRoot(content().res);
-    auto* drv = new tk::TestDriver(content().dir);
-    drv->run([] {
-      for (const char* f : {"rulo01.ttf", "rulo01b.ttf"}) tk::TextEngine::instance().addFontFile(tk::hostPath(f));
-    });
-    return drv;
-  }();
+  static tk::TestDriver* d = benchkit::makeDriver(content().dir, content().res);
   return *d;
 }
 
@@ -92,53 +83,10 @@ int longestTopic() {
   return best;
 }
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Opens the screen, composes the desktop frame and releases the screen
-// again; returns the time to the composed frame.
-double openAndPaint(const std::string& cls) {
-  double t = 0;
-  driver().run([&] {
-    const auto start = Clock::now();
-    shell::openScreen(cls);
-    tk::app().composeNow();
-    t = seconds(Clock::now() - start);
-    for (tk::Form* f : tk::app().forms())
-      if (f->className() == cls) f->release();
-  });
-  return t;
-}
-
-void report(benchmark::State& state, double open, double raw) {
-  state.counters["raw_read_us"] = benchmark::Counter(raw * 1e6 / double(state.iterations()));
-  state.counters["x_raw_read"] = benchmark::Counter(open / raw);
-}
-
-// Error boxes would stop the run: the content must open cleanly.
-void checkNoBoxes(benchmark::State& state) {
-  if (!driver().boxes().empty()) {
-    state.SkipWithError(driver().boxes().front().c_str());
-    while (!driver().boxes().empty()) driver().dismissBox();
-  }
-}
-
 // Each iteration opens and paints the screen (the timed part), then reads
 // the same bytes into memory with rawRead.
-template <class RawRead>
-void measure(benchmark::State& state, const std::string& cls, RawRead rawRead) {
-  double open = 0, raw = 0;
-  for (auto _ : state) {
-    const double t = openAndPaint(cls);
-    checkNoBoxes(state);
-    state.SetIterationTime(t);
-    open += t;
-    driver().run([&] {
-      const auto start = Clock::now();
-      rawRead();
-      raw += seconds(Clock::now() - start);
-    });
-  }
-  report(state, open, raw);
+void measure(benchmark::State& state, const std::string& cls, const std::function<void()>& rawRead) {
+  benchkit::measureAgainstRawRead(state, driver(), [&] { return benchkit::openAndPaint(driver(), cls); }, rawRead);
 }
 
 void BM_OpenTfrm12On1001Titles(benchmark::State& state) {
@@ -182,22 +130,17 @@ void BM_Open(benchmark::State& state, const std::string& cls) {
   un1::SelectedRecord = 0;
   double open = 0, repaint = 0;
   for (auto _ : state) {
-    double t = 0, r = 0;
-    driver().run([&] {
-      auto start = Clock::now();
-      shell::openScreen(cls);
-      tk::app().composeNow();
-      t = seconds(Clock::now() - start);
-      for (tk::Form* f : tk::app().forms()) {
-        if (f->className() != cls) continue;
-        start = Clock::now();
-        f->repaint();
-        tk::app().composeNow();
-        r = seconds(Clock::now() - start);
-        f->release();
-      }
-    });
-    checkNoBoxes(state);
+    double r = 0;
+    const double t = benchkit::timeToFrame(
+        driver(), [&] { shell::openScreen(cls); },
+        [&] {
+          for (tk::Form* f : tk::app().forms()) {
+            if (f->className() != cls) continue;
+            r = benchkit::framed([f] { f->repaint(); });
+            f->release();
+          }
+        });
+    if (!benchkit::noBoxes(state, driver())) break;
     state.SetIterationTime(t);
     open += t;
     repaint += r;

@@ -46,6 +46,8 @@ int tulmaMain() {
   return 0;
 }
 
+void preloadStartupPictures() { tk::Form::preloadPictures({"Tfirstflc", "Tfkova1"}); }
+
 int runTulma(std::unique_ptr<tk::Backend> backend) {
   tk::Application::install(std::move(backend));
   struct Shutdown {

@@ -96,10 +96,9 @@ void Image::registerKind() {
                   // The stored picture res/art/<form class>/<name>. Artwork
                   // that is not there (a test folder without art) leaves the
                   // image without a picture.
-                  std::string path = resourceRoot() + "/art/" + v.form().className() + "/" + v.raw();
                   PicturePtr pic;
                   try {
-                    pic = loadStoredPicture(path);
+                    pic = loadStoredPicture(storedPicturePath(v.form().className(), v.raw()));
                   } catch (const Error&) {
                   }
                   i.setPicture(pic, v.raw());

@@ -339,6 +339,32 @@ TEST_F(Pictures, StoredPicturesAreDecodedOnce) {
   EXPECT_EQ(tk::loadPictureFile(path("stored.bmp"))->pixel(1, 1), paletted(1, 1, 1).pixel());
 }
 
+// Preloaded on a worker thread, requested at once from this one: each
+// picture is decoded by one of them and both see the same bitmap; a picture
+// that fails is not kept, so that it loads once it is there.
+TEST_F(Pictures, PreloadedStoredPicturesAreSharedAndFailuresRetried) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "pre" + std::to_string(i) + ".bmp";
+    write(name, writeBmp({"24", 24, kRgb, false, nullptr}));
+    paths.push_back(path(name));
+  }
+  paths.push_back(path("later.bmp"));
+  tk::preloadStoredPictures(paths);
+  std::vector<tk::PicturePtr> first;
+  for (size_t i = 0; i + 1 < paths.size(); ++i) first.push_back(tk::loadStoredPicture(paths[i]));
+  EXPECT_THROW(tk::loadStoredPicture(path("later.bmp")), tk::FileOpenError);
+  // A second preload waits for the first to end; the cache is unchanged.
+  tk::preloadStoredPictures(paths);
+  for (size_t i = 0; i + 1 < paths.size(); ++i) {
+    tk::PicturePtr again = tk::loadStoredPicture(paths[i]);
+    EXPECT_EQ(again.get(), first[i].get()) << paths[i];
+    EXPECT_EQ(again->pixel(1, 1), paletteColour(indexAt(1, 1, 16)).pixel());
+  }
+  write("later.bmp", writeBmp({"24", 24, kRgb, false, nullptr}));
+  EXPECT_EQ(tk::loadStoredPicture(path("later.bmp"))->width(), kW);
+}
+
 TEST_F(Pictures, SavedPngReadsBack) {
   tk::Bitmap bmp(7, 4, tk::colors::navy);
   bmp.setPixel(3, 2, Color{1, 2, 3});

@@ -2,7 +2,10 @@
 
 #include "toolkit/text/font_lookup.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <mutex>
 
 #include "toolkit/strings.h"
 
@@ -53,8 +56,25 @@ std::vector<std::string> standInFamilies(std::string_view name, bool arabicFirst
 
 }  // namespace
 
+std::shared_future<bool> loadFontconfig() {
+  static std::once_flag started;
+  static std::shared_future<bool> loaded;
+  std::call_once(started, [] {
+    loaded = std::async(std::launch::async, [] {
+                       const bool ok = FcInit() == FcTrue;
+                       // What the reading freed in this thread's own heap is
+                       // handed back rather than kept in the process.
+                       ::malloc_trim(0);
+                       return ok;
+                     }).share();
+  });
+  return loaded;
+}
+
 FontLookup::FontLookup(Faces& faces, const FontTable& table)
-    : faces_(faces), table_(table), fcReady_(FcInit() == FcTrue) {}
+    : faces_(faces), table_(table), fcLoaded_(loadFontconfig()) {}
+
+bool FontLookup::fcReady() { return fcLoaded_.get(); }
 
 // ---- fontconfig ----
 
@@ -84,7 +104,7 @@ std::optional<FaceRef> FontLookup::systemFamily(const std::string& family, bool 
   auto it = familyCache_.find(key);
   if (it != familyCache_.end()) return it->second;
   std::optional<FaceRef> found;
-  if (fcReady_) {
+  if (fcReady()) {
     FcPattern* p = basePattern(bold);
     FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcConfigSubstitute(nullptr, p, FcMatchPattern);
@@ -112,7 +132,7 @@ std::optional<FaceRef> FontLookup::faceForChar(char32_t c, bool bold) {
   auto it = cache.find(c);
   if (it != cache.end()) return it->second;
   std::optional<FaceRef> found;
-  if (fcReady_) {
+  if (fcReady()) {
     FcPattern* p = basePattern(bold);
     FcCharSet* cs = FcCharSetCreate();
     FcCharSetAddChar(cs, c);
@@ -142,7 +162,7 @@ std::optional<FaceRef> FontLookup::faceForChar(char32_t c, bool bold) {
 // installed.
 std::optional<FaceRef> FontLookup::anyFace(bool bold) {
   std::optional<FaceRef> found;
-  if (!fcReady_) return found;
+  if (!fcReady()) return found;
   FcPattern* p = basePattern(bold);
   FcConfigSubstitute(nullptr, p, FcMatchPattern);
   FcDefaultSubstitute(p);

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ struct Resolved {
   int ascent = 0;
   int lineHeight = 0;
 };
+
+// Starts reading fontconfig's configuration on a worker thread, once per
+// process; what it answers is whether it loaded.
+std::shared_future<bool> loadFontconfig();
 
 class FontLookup {
  public:
@@ -68,7 +73,9 @@ class FontLookup {
 
   Faces& faces_;
   const FontTable& table_;
-  bool fcReady_ = false;
+  // fontconfig's configuration, read on a worker thread (true once loaded).
+  bool fcReady();
+  std::shared_future<bool> fcLoaded_;
   // Files found through fontconfig, by path, and family look-ups.
   std::unordered_map<std::string, FontFilePtr> systemFiles_;
   std::map<std::pair<std::string, bool>, std::optional<FaceRef>> familyCache_;
