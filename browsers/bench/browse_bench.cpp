@@ -27,9 +27,9 @@ using benchkit::rawRead;
 bool haveContent() { return fs::exists(fs::path(TULMA_DEMO_DIR) / "data" / "1veram31"); }
 
 tk::TestDriver& driver() {
-  static tk::TestDriver* d = benchkit::makeDriver(
+  static tk::TestDriver& d = benchkit::driver(
       TULMA_DEMO_DIR, fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES);
-  return *d;
+  return d;
 }
 
 bool ready(benchmark::State& state) {

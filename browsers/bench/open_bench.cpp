@@ -27,12 +27,11 @@ namespace fs = std::filesystem;
 using benchkit::rawRead;
 
 tk::TestDriver& driver() {
-  static tk::TestDriver* d =
-      benchkit::makeDriver(TULMA_DEMO_DIR, fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES,
+  static tk::TestDriver& d = benchkit::driver(TULMA_DEMO_DIR, fs::exists(fs::path(TULMA_RES_DIR) / "art") ? TULMA_RES_DIR : BROWSERS_TEST_RES,
                            [] {
                              for (int i = 1; i <= 120; ++i) un1::Titles[size_t(i)] = "T" + std::to_string(i);
                            });
-  return *d;
+  return d;
 }
 
 bool ready(benchmark::State& state) {

@@ -70,8 +70,8 @@ Content& content() {
 }
 
 tk::TestDriver& driver() {
-  static tk::TestDriver* d = benchkit::makeDriver(content().dir, content().res);
-  return *d;
+  static tk::TestDriver& d = benchkit::driver(content().dir, content().res);
+  return d;
 }
 
 // The topic record of the longest text of the viewer's topic index.

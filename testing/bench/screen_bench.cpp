@@ -1,6 +1,8 @@
 // What the screen benchmarks share (see screen_bench.h).
 #include "testing/bench/screen_bench.h"
 
+#include <memory>
+
 #include "shell/screens.h"
 #include "toolkit/application.h"
 #include "toolkit/files.h"
@@ -11,15 +13,21 @@ namespace benchkit {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-tk::TestDriver* makeDriver(const std::string& contentDir, const std::string& resourceRoot,
-                           const std::function<void()>& setup) {
-  tk::setResourceRoot(resourceRoot);
-  auto* driver = new tk::TestDriver(contentDir);
-  driver->run([&] {
-    for (const char* f : {"rulo01.ttf", "rulo01b.ttf"}) tk::TextEngine::instance().addFontFile(tk::hostPath(f));
-    if (setup) setup();
-  });
-  return driver;
+tk::TestDriver& driver(const std::string& contentDir, const std::string& resourceRoot,
+                       const std::function<void()>& setup) {
+  // Made whole before the static is set, so that it is destroyed before the
+  // application its constructor started: its program thread must stop
+  // before the application goes.
+  static const std::unique_ptr<tk::TestDriver> driver = [&] {
+    tk::setResourceRoot(resourceRoot);
+    auto d = std::make_unique<tk::TestDriver>(contentDir);
+    d->run([] {
+      for (const char* f : {"rulo01.ttf", "rulo01b.ttf"}) tk::TextEngine::instance().addFontFile(tk::hostPath(f));
+    });
+    return d;
+  }();
+  if (setup) driver->run(setup);
+  return *driver;
 }
 
 double framed(const std::function<void()>& step) {

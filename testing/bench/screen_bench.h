@@ -17,11 +17,13 @@ namespace benchkit {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d);
 
-// A driver on the content folder, the stored forms and artwork taken from
-// resourceRoot, the two display fonts added; setup then runs in the
-// program's turn. Made once per process and kept.
-tk::TestDriver* makeDriver(const std::string& contentDir, const std::string& resourceRoot,
-                           const std::function<void()>& setup = {});
+// The benchmark program's one driver, on the content folder, the stored
+// forms and artwork taken from resourceRoot, the two display fonts added;
+// made at the first call (later calls get the same driver and ignore the
+// folders), setup then run in the program's turn. It is ended as the
+// process exits, before the application it runs.
+tk::TestDriver& driver(const std::string& contentDir, const std::string& resourceRoot,
+                       const std::function<void()>& setup = {});
 
 // Within a turn of the program: runs step and composes the desktop frame;
 // returns the time that took.
