@@ -39,10 +39,7 @@ std::string addItemCommand(std::string_view d) {
 }  // namespace Unit1
 
 TForm1::TForm1() : tk::Form("TForm1") {
-  handlers.notify["FormCreate"] = [this](tk::Component* s) { FormCreate(s); };
-  handlers.notify["Label1Click"] = [this](tk::Component* s) { Label1Click(s); };
-  handlers.notify["Label3Click"] = [this](tk::Component* s) { Label3Click(s); };
-  handlers.notify["Label2Click"] = [this](tk::Component* s) { Label2Click(s); };
+  BIND_HANDLERS(TForm1, FormCreate, Label1Click, Label3Click, Label2Click);
   load();
   Image1 = get<tk::Image>("Image1");
   Label1 = get<tk::Label>("Label1");
@@ -50,10 +47,6 @@ TForm1::TForm1() : tk::Form("TForm1") {
   Label3 = get<tk::Label>("Label3");
   med1 = get<tk::MediaPlayer>("med1");
   DdeClientConv1 = get<tk::DdeClientConv>("DdeClientConv1");
-}
-
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::FormCreate(tk::Component*) {

@@ -13,7 +13,6 @@
 class TForm1 : public tk::Form {
  public:
   TForm1();
-  ~TForm1() override;
 
   void FormCreate(tk::Component* sender);
   void Label1Click(tk::Component* sender);  // install

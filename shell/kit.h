@@ -32,8 +32,8 @@ inline constexpr const char* kDisplayFace = "rulo01";
 inline constexpr const char* kDisplayFontFiles[] = {"rulo01.ttf", "rulo01b.ttf"};
 tk::Font displayFont(int pixels, bool bold = false, tk::Color color = tk::colors::windowText);
 
-// A screen of the program: a stored form with handler binding by member
-// function, and the ScreenFrame steps its handlers call.
+// A screen of the program: a stored form (its handlers bound with
+// BIND_HANDLERS), and the ScreenFrame steps its handlers call.
 class Screen : public tk::Form {
  public:
   explicit Screen(std::string className) : tk::Form(std::move(className)) {}
@@ -50,63 +50,7 @@ class Screen : public tk::Form {
   // section menu hides itself first.
   void leave() { release(); }
   void hideAndLeave() { hide(); release(); }
-
- protected:
-  // Offers a member function to the stored description under a handler name;
-  // the signature picks the kind of event.
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*)) {
-    handlers.notify[name] = [this, fn](tk::Component* s) { (self<S>()->*fn)(s); };
-  }
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*, tk::ShiftState, int, int)) {
-    handlers.mouseMove[name] = [this, fn](tk::Component* s, tk::ShiftState sh, int x, int y) {
-      (self<S>()->*fn)(s, sh, x, y);
-    };
-  }
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*, tk::MouseButton, tk::ShiftState, int, int)) {
-    handlers.mouse[name] = [this, fn](tk::Component* s, tk::MouseButton b, tk::ShiftState sh, int x, int y) {
-      (self<S>()->*fn)(s, b, sh, x, y);
-    };
-  }
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*, int&, tk::ShiftState)) {
-    handlers.key[name] = [this, fn](tk::Component* s, int& k, tk::ShiftState sh) { (self<S>()->*fn)(s, k, sh); };
-  }
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*, int&)) {
-    handlers.keyPress[name] = [this, fn](tk::Component* s, int& k) { (self<S>()->*fn)(s, k); };
-  }
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*, tk::CloseAction&)) {
-    handlers.close[name] = [this, fn](tk::Component* s, tk::CloseAction& a) { (self<S>()->*fn)(s, a); };
-  }
-  template <class S>
-  void on(const std::string& name, void (S::*fn)(tk::Component*, int, tk::Rect, bool)) {
-    handlers.drawItem[name] = [this, fn](tk::Component* s, int i, tk::Rect r, bool sel) { (self<S>()->*fn)(s, i, r, sel); };
-  }
-
- private:
-  template <class S>
-  S* self() { return static_cast<S*>(this); }
 };
-
-// Offers a screen's handlers to its stored description under their own
-// names, from the screen's constructor:
-//   BIND_HANDLERS(Tfrm22, Image1Click, FormKeyDown);
-// A handler bound under another control's name is offered with on().
-#define BIND_HANDLERS(cls, ...) SHELL_FOR_EACH_(SHELL_BIND_ONE_, cls, __VA_ARGS__)
-#define SHELL_BIND_ONE_(cls, name) on(#name, &cls::name);
-// The usual preprocessor loop: applies m(cls, x) to every x, up to 256 names.
-#define SHELL_FOR_EACH_(m, cls, ...) __VA_OPT__(SHELL_EXPAND_(SHELL_FOR_EACH_STEP_(m, cls, __VA_ARGS__)))
-#define SHELL_FOR_EACH_STEP_(m, cls, x, ...) m(cls, x) __VA_OPT__(SHELL_FOR_EACH_AGAIN_ SHELL_PARENS_(m, cls, __VA_ARGS__))
-#define SHELL_FOR_EACH_AGAIN_() SHELL_FOR_EACH_STEP_
-#define SHELL_PARENS_ ()
-#define SHELL_EXPAND_(...) SHELL_EXPAND3_(SHELL_EXPAND3_(SHELL_EXPAND3_(SHELL_EXPAND3_(__VA_ARGS__))))
-#define SHELL_EXPAND3_(...) SHELL_EXPAND2_(SHELL_EXPAND2_(SHELL_EXPAND2_(SHELL_EXPAND2_(__VA_ARGS__))))
-#define SHELL_EXPAND2_(...) SHELL_EXPAND1_(SHELL_EXPAND1_(SHELL_EXPAND1_(SHELL_EXPAND1_(__VA_ARGS__))))
-#define SHELL_EXPAND1_(...) __VA_ARGS__
 
 // A picture as the source of a canvas copy (the sheets and lit copies, read
 // without touching the image that holds them).

@@ -66,6 +66,44 @@ class Form : public Control {
   // from `handlers`.
   void load();
   HandlerTable handlers;
+
+ protected:
+  // Offers a member function to the stored description under a handler name;
+  // the signature picks the kind of event.
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*)) {
+    handlers.notify[name] = [this, fn](tk::Component* s) { (self<S>()->*fn)(s); };
+  }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, tk::ShiftState, int, int)) {
+    handlers.mouseMove[name] = [this, fn](tk::Component* s, tk::ShiftState sh, int x, int y) {
+      (self<S>()->*fn)(s, sh, x, y);
+    };
+  }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, tk::MouseButton, tk::ShiftState, int, int)) {
+    handlers.mouse[name] = [this, fn](tk::Component* s, tk::MouseButton b, tk::ShiftState sh, int x, int y) {
+      (self<S>()->*fn)(s, b, sh, x, y);
+    };
+  }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, int&, tk::ShiftState)) {
+    handlers.key[name] = [this, fn](tk::Component* s, int& k, tk::ShiftState sh) { (self<S>()->*fn)(s, k, sh); };
+  }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, int&)) {
+    handlers.keyPress[name] = [this, fn](tk::Component* s, int& k) { (self<S>()->*fn)(s, k); };
+  }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, tk::CloseAction&)) {
+    handlers.close[name] = [this, fn](tk::Component* s, tk::CloseAction& a) { (self<S>()->*fn)(s, a); };
+  }
+  template <class S>
+  void on(const std::string& name, void (S::*fn)(tk::Component*, int, tk::Rect, bool)) {
+    handlers.drawItem[name] = [this, fn](tk::Component* s, int i, tk::Rect r, bool sel) { (self<S>()->*fn)(s, i, r, sel); };
+  }
+
+ public:
   // Starts decoding the stored pictures that the descriptions of these form
   // classes name, on a worker thread, for forms about to be created while
   // other work goes on. A description that cannot be read is left for its
@@ -165,6 +203,8 @@ class Form : public Control {
   static void registerKind();
 
  private:
+  template <class S>
+  S* self() { return static_cast<S*>(this); }
   friend class Application;
   void paintTree(Painter& p, Control* c);
   // Gives a form that is not plain its surface, to be painted all over.
@@ -189,3 +229,20 @@ class Form : public Control {
 };
 
 }  // namespace tk
+
+// Offers a form's handlers to its stored description under their own
+// names, from the form's constructor:
+//   BIND_HANDLERS(Tfrm22, Image1Click, FormKeyDown);
+// A handler bound under another control's name is offered with on().
+#define BIND_HANDLERS(cls, ...) TK_FOR_EACH_(TK_BIND_ONE_, cls, __VA_ARGS__)
+#define TK_BIND_ONE_(cls, name) on(#name, &cls::name);
+// The usual preprocessor loop: applies m(cls, x) to every x, up to 256 names.
+#define TK_FOR_EACH_(m, cls, ...) __VA_OPT__(TK_EXPAND_(TK_FOR_EACH_STEP_(m, cls, __VA_ARGS__)))
+#define TK_FOR_EACH_STEP_(m, cls, x, ...) m(cls, x) __VA_OPT__(TK_FOR_EACH_AGAIN_ TK_PARENS_(m, cls, __VA_ARGS__))
+#define TK_FOR_EACH_AGAIN_() TK_FOR_EACH_STEP_
+#define TK_PARENS_ ()
+#define TK_EXPAND_(...) TK_EXPAND3_(TK_EXPAND3_(TK_EXPAND3_(TK_EXPAND3_(__VA_ARGS__))))
+#define TK_EXPAND3_(...) TK_EXPAND2_(TK_EXPAND2_(TK_EXPAND2_(TK_EXPAND2_(__VA_ARGS__))))
+#define TK_EXPAND2_(...) TK_EXPAND1_(TK_EXPAND1_(TK_EXPAND1_(TK_EXPAND1_(__VA_ARGS__))))
+#define TK_EXPAND1_(...) __VA_ARGS__
+
