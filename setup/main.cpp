@@ -5,9 +5,11 @@
 
 #include "setup/program.h"
 #include "toolkit/application.h"
+#include "toolkit/heap.h"
 #include "toolkit/sdl/sdl_backend.h"
 
 int main() {
+  tk::useTightHeap();
   try {
     tk::Application::install(tk::makeSdlBackend());
     struct Shutdown {

@@ -3,11 +3,13 @@
 #include <exception>
 
 #include "shell/main.h"
+#include "toolkit/heap.h"
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/text.h"
 
 int main() {
-  // The start-up screens' pictures and fontconfig's configuration load on
+  tk::useTightHeap();
+  // The intro's pictures and fontconfig's configuration load on
   // worker threads while the display starts and the cursors load. Both
   // start first: while the media decoder's libraries load, which begins as
   // the display has started, no thread can be started.

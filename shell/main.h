@@ -15,7 +15,7 @@ int tulmaMain();
 // before it returns, whatever ended the loop. Returns the exit code.
 int runTulma(std::unique_ptr<tk::Backend> backend);
 
-// Starts decoding the pictures of the screens that tulmaMain creates, on a
-// worker thread, so that it overlaps the display's start, the cursors and
-// the fonts; tulmaMain then finds them decoded.
+// Starts decoding the intro's pictures on a worker thread, so that it
+// overlaps the display's start, the cursors and the fonts; the intro then
+// finds them decoded.
 void preloadStartupPictures();

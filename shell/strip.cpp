@@ -22,14 +22,15 @@ void StripScroller::stop() { timer_->setEnabled(false); }
 void StripScroller::step() {
   // Without a sheet the counter moves on all the same, with nothing to draw.
   const int w = cellWidth();
-  const int h = sheet_ ? sheet_->height() : 0;
-  PictureSource sheet(sheet_.get());
+  const tk::Bitmap* cells = sheet();
+  const int h = cells ? cells->height() : 0;
+  PictureSource source(cells);
   tk::Canvas* target = w > 0 ? &target_->canvas() : nullptr;
   for (int v = v_; v >= 1; --v) {
     if (--f_ < 1) f_ = n_ - 1;
     tk::Rect dest{w * (v - 1), 0, w, h};
     tk::Rect src{w * (f_ % n_), h * (f_ / n_), w, h};
-    if (target) target->copyRect(dest, sheet, src);
+    if (target) target->copyRect(dest, source, src);
   }
   if (f_ > n_ - v_) {
     f_ -= n_ - v_;

@@ -7,10 +7,9 @@
 // start() shows cells N - V .. N - 1 in slots 1 .. V; every later tick shows
 // a run one cell lower, and after cell 1 comes cell N - 1 again.
 
-#include <utility>
 
 #include "toolkit/control.h"
-#include "toolkit/picture.h"
+#include "toolkit/controls/image.h"
 #include "toolkit/timer.h"
 
 namespace shell {
@@ -19,9 +18,11 @@ class StripScroller {
  public:
   StripScroller() = default;
   // target: the control whose canvas the slots are drawn on (a label, or the
-  // screen itself); period: the timer's interval from the first tick on.
-  StripScroller(tk::Timer* timer, tk::Control* target, tk::PicturePtr sheet, int cells, int window, int periodMs)
-      : timer_(timer), target_(target), sheet_(std::move(sheet)), n_(cells), v_(window), period_(periodMs) {}
+  // screen itself); sheet: the screen's image that holds the cells, whose
+  // picture is read as the slots are drawn; period: the timer's interval
+  // from the first tick on.
+  StripScroller(tk::Timer* timer, tk::Control* target, const tk::Image* sheet, int cells, int window, int periodMs)
+      : timer_(timer), target_(target), sheet_(sheet), n_(cells), v_(window), period_(periodMs) {}
 
   // From the screen's activation: counter := N, the first tick at once.
   void start();
@@ -33,12 +34,17 @@ class StripScroller {
   void step();
 
   int counter() const { return f_; }
-  int cellWidth() const { return sheet_ ? sheet_->width() / n_ : 0; }
+  int cellWidth() const {
+    const tk::Bitmap* s = sheet();
+    return s ? s->width() / n_ : 0;
+  }
 
  private:
   tk::Timer* timer_ = nullptr;
   tk::Control* target_ = nullptr;
-  tk::PicturePtr sheet_;
+  const tk::Bitmap* sheet() const { return sheet_ ? sheet_->picture() : nullptr; }
+
+  const tk::Image* sheet_ = nullptr;
   int n_ = 1;
   int v_ = 1;
   int period_ = 1000;

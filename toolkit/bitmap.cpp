@@ -60,13 +60,14 @@ bool operator==(const Bitmap& a, const Bitmap& b) {
 }
 
 namespace {
-// Storage given back, newest last: a few screens' surfaces and a video's
-// pictures, so that the next of the same size takes them instead of the
-// allocator (and the kernel, which hands out large blocks zero-filled).
+// Storage given back, newest last: a screen's surface and a video's
+// picture, so that the next of the same size takes them instead of the
+// allocator (and the kernel, which hands out large blocks zero-filled). A
+// screen closes before the next opens, so one surface is enough.
 struct Recycled {
   std::mutex m;
   std::vector<Bitmap> kept;
-  static constexpr size_t kMaxBytes = 16u << 20;
+  static constexpr size_t kMaxBytes = 3u << 19;
   size_t bytes = 0;
 };
 Recycled& recycled() {
@@ -104,6 +105,14 @@ void Bitmap::recycle(Bitmap&& b) {
   Recycled& r = recycled();
   std::lock_guard l(r.m);
   if (n > Recycled::kMaxBytes) return;
+  // One of each size is enough: the next screen takes the last one's
+  // surface, the next picture of a video the one just shown.
+  for (const Bitmap& k : r.kept) {
+    if (k.width_ == b.width_ && k.height_ == b.height_) {
+      Bitmap freed = std::move(b);
+      return;
+    }
+  }
   // The oldest go first to make room.
   while (!r.kept.empty() && r.bytes + n > Recycled::kMaxBytes) {
     r.bytes -= size_t(r.kept.front().width()) * r.kept.front().height() * 4;

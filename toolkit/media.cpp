@@ -47,12 +47,17 @@ struct MediaPlayer::Impl {
   static uint64_t now() { return app().now(); }
   bool open() const { return transport.isOpen(); }
 
+  // The display's size, but no larger than the video's own: the display
+  // stretches what is smaller as it paints, so a video shown doubled keeps
+  // its pictures a quarter of the size.
   Size wantedPictures() const {
     if (!decoder || !decoder->info().video) return {};
     Panel* p = display.get();
     if (!p) return {};
-    if (p->width() > 0 && p->height() > 0) return {p->width(), p->height()};
-    return {decoder->info().width, decoder->info().height};
+    Size own{decoder->info().width, decoder->info().height};
+    if (p->width() <= 0 || p->height() <= 0) return own;
+    if (own.width <= 0 || own.height <= 0) return {p->width(), p->height()};
+    return {std::min(p->width(), own.width), std::min(p->height(), own.height)};
   }
 
   // Brings the sound and the pictures up to the clock. With the exact sink

@@ -8,10 +8,12 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <future>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -199,13 +201,41 @@ namespace {
 // The stored pictures decoded so far, by host path, and those being decoded:
 // whoever asks first decodes; whoever asks meanwhile waits for that result.
 // A picture that fails is not kept, so that the next request tries again.
+// A decoded picture lives while a screen holds it; the most recently asked
+// for are kept besides, up to kKeptBytes, so that a screen opened again (or
+// one preloaded) finds its pictures, while the art of screens long closed
+// is freed.
 struct StoredPictures {
+  static constexpr size_t kKeptBytes = 8u << 20;
+  struct Entry {
+    std::shared_future<PicturePtr> decoding;  // while in flight
+    std::weak_ptr<const Bitmap> picture;
+  };
   std::mutex mutex;
-  std::unordered_map<std::string, std::shared_future<PicturePtr>> pictures;
+  std::unordered_map<std::string, Entry> pictures;
+  std::list<std::pair<std::string, PicturePtr>> recent;  // newest first
+  size_t recentBytes = 0;
   std::mutex workerMutex;
   std::thread worker;
   ~StoredPictures() {
     if (worker.joinable()) worker.join();
+  }
+
+  static size_t bytesOf(const PicturePtr& p) { return size_t(p->width()) * p->height() * 4; }
+
+  // Makes p the newest of the kept pictures; under the lock.
+  void keep(const std::string& path, const PicturePtr& p) {
+    auto it = std::find_if(recent.begin(), recent.end(), [&](const auto& r) { return r.first == path; });
+    if (it != recent.end()) {
+      recent.splice(recent.begin(), recent, it);
+      return;
+    }
+    recent.emplace_front(path, p);
+    recentBytes += bytesOf(p);
+    while (recentBytes > kKeptBytes && recent.size() > 1) {
+      recentBytes -= bytesOf(recent.back().second);
+      recent.pop_back();
+    }
   }
 };
 
@@ -219,29 +249,51 @@ StoredPictures& stored() {
 PicturePtr loadStoredPicture(const std::string& hostPath) {
   StoredPictures& s = stored();
   std::promise<PicturePtr> decoding;
-  std::shared_future<PicturePtr> result;
-  bool mine = false;
+  std::shared_future<PicturePtr> inFlight;
   {
     std::lock_guard lock(s.mutex);
-    auto it = s.pictures.find(hostPath);
-    if (it != s.pictures.end()) {
-      result = it->second;
+    StoredPictures::Entry& e = s.pictures[hostPath];
+    if (e.decoding.valid()) {
+      inFlight = e.decoding;
+    } else if (PicturePtr p = e.picture.lock()) {
+      s.keep(hostPath, p);
+      return p;
     } else {
-      result = decoding.get_future().share();
-      s.pictures.emplace(hostPath, result);
-      mine = true;
+      e.decoding = decoding.get_future().share();
     }
   }
   // Waited for outside the lock, so that the other pictures go on meanwhile.
-  if (!mine) return result.get();
+  if (inFlight.valid()) return inFlight.get();
+  PicturePtr p;
   try {
-    decoding.set_value(load(hostPath, hostPath));
+    p = load(hostPath, hostPath);
   } catch (...) {
     decoding.set_exception(std::current_exception());
     std::lock_guard lock(s.mutex);
     s.pictures.erase(hostPath);
+    throw;
   }
-  return result.get();
+  decoding.set_value(p);
+  std::lock_guard lock(s.mutex);
+  StoredPictures::Entry& e = s.pictures[hostPath];
+  e.decoding = {};
+  e.picture = p;
+  s.keep(hostPath, p);
+  return p;
+}
+
+void forgetStoredPictures(std::string_view formClass) {
+  const std::string folder = storedPicturePath(formClass, "");
+  StoredPictures& s = stored();
+  std::lock_guard lock(s.mutex);
+  for (auto it = s.recent.begin(); it != s.recent.end();) {
+    if (it->first.starts_with(folder)) {
+      s.recentBytes -= StoredPictures::bytesOf(it->second);
+      it = s.recent.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 std::string storedPicturePath(std::string_view formClass, std::string_view name) {

@@ -19,9 +19,13 @@ PicturePtr loadPictureFile(std::string_view name);
 // whose stated size is past a sane bound or past the data is refused before
 // anything is allocated for it.
 PicturePtr decodePicture(const std::string& data, std::string_view shownName);
-// Loads a picture by a host path (stored artwork); cached, so that screens
-// that are opened again do not decode their artwork again.
+// Loads a picture by a host path (stored artwork); cached while a screen
+// holds it and, besides, the last few megabytes asked for, so that screens
+// opened again do not decode their artwork again.
 PicturePtr loadStoredPicture(const std::string& hostPath);
+// Lets go of the kept pictures of a form class that will not open again
+// (the intro); those still shown stay.
+void forgetStoredPictures(std::string_view formClass);
 // Decodes stored pictures into that cache on a worker thread, so that their
 // decoding overlaps other work; a request for one of them meanwhile waits for
 // it instead of decoding it again.

@@ -24,7 +24,7 @@ Tfabout::Tfabout() : Screen("Tfabout") {
 }
 
 void Tfabout::FormCreate(tk::Component*) {
-  strip_ = shell::StripScroller(Timer2, pan, m1->picturePtr(), kSheetCells, kSlots, kStripPeriodMs);
+  strip_ = shell::StripScroller(Timer2, pan, m1, kSheetCells, kSlots, kStripPeriodMs);
   Image2->sendToBack();
   backRaised_ = false;
   back_ = shell::RaisedHighlight(Image2, &backRaised_);

@@ -88,7 +88,7 @@ void Tfkova1::FormCreate(tk::Component*) {
     tile->onMouseMove = Label1->onMouseMove;
     tile->tag = j;
     tiles[size_t(j - 1)] = tile;
-    strips_[size_t(j - 1)] = shell::StripScroller(stripTimers_[size_t(j - 1)], tile, sheets_[size_t(j - 1)]->picturePtr(),
+    strips_[size_t(j - 1)] = shell::StripScroller(stripTimers_[size_t(j - 1)], tile, sheets_[size_t(j - 1)],
                                                   kSheetCells, kSlots, t.periodMs);
     ring_.add(tile);
   }

@@ -35,7 +35,7 @@ SectionMenu::SectionMenu(std::string className, std::span<const SectionHotspot> 
 }
 
 void SectionMenu::FormCreate(tk::Component*) {
-  strip_ = StripScroller(Timer1, this, m1->picturePtr(), kSheetCells, kSlots, kPeriodMs);
+  strip_ = StripScroller(Timer1, this, m1, kSheetCells, kSlots, kPeriodMs);
   ringPos_ = 0;
   // The back button shows its normal picture on every visit: a flag left set
   // by the last visit would keep the first hover from lighting it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/menus/Kova1.h"
+#include "toolkit/picture.h"
 
 Tfirstflc::Tfirstflc() : Screen("Tfirstflc") {
   BIND_HANDLERS(Tfirstflc,
@@ -46,6 +47,10 @@ void Tfirstflc::handOver() {
   Timer1->setEnabled(false);
   med1->eject();
   med1->close();
+  // The intro is not shown again: its picture goes now, before the main
+  // menu decodes its own, and is not kept for later.
+  Image1->clearPicture();
+  tk::forgetStoredPictures(className());
   release();
   if (fkova1) {
     fkova1->show();

@@ -46,7 +46,9 @@ int tulmaMain() {
   return 0;
 }
 
-void preloadStartupPictures() { tk::Form::preloadPictures({"Tfirstflc", "Tfkova1"}); }
+// The main menu, made behind the intro, decodes its own pictures as it first
+// shows, once the intro's have gone.
+void preloadStartupPictures() { tk::Form::preloadPictures({"Tfirstflc"}); }
 
 int runTulma(std::unique_ptr<tk::Backend> backend) {
   tk::Application::install(std::move(backend));

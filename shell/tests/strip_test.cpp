@@ -21,8 +21,10 @@ class StripForm : public tk::Form {
     target->setColor(tk::colors::black);
     timer = create<tk::Timer>("timer");
     timer->setEnabled(false);
+    sheet = create<tk::Image>("sheet");  // not shown: the cells' source
   }
   tk::Label* target = nullptr;
+  tk::Image* sheet = nullptr;
   tk::Timer* timer = nullptr;
 };
 StripForm* stripForm = nullptr;
@@ -34,7 +36,8 @@ void showStrip(tk::TestDriver& d, shell::StripScroller& strip, tk::Rect target, 
   d.run([&] {
     tk::app().createForm(stripForm);
     stripForm->target->setBounds(target);
-    strip = shell::StripScroller(stripForm->timer, stripForm->target, sheet, cells, window, periodMs);
+    stripForm->sheet->setPicture(sheet);
+    strip = shell::StripScroller(stripForm->timer, stripForm->target, stripForm->sheet, cells, window, periodMs);
     stripForm->timer->onTimer = [&strip](tk::Component*) { strip.tick(); };
     stripForm->show();
     strip.start();

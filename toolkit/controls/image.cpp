@@ -30,10 +30,31 @@ class ImageCanvas : public Canvas {
 Image::Image(Form* owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Image::setPicture(PicturePtr p, std::string name) {
+  storedPath_.clear();
   picture_ = std::move(p);
   pictureName_ = std::move(name);
   if (autoSize_ && picture_) setBounds({rect_.left, rect_.top, picture_->width(), picture_->height()});
   invalidate();
+}
+
+void Image::setStoredPicture(std::string hostPath, std::string name) {
+  picture_.reset();
+  storedPath_ = std::move(hostPath);
+  pictureName_ = std::move(name);
+  if (autoSize_) setAutoSize(true);
+  invalidate();
+}
+
+const PicturePtr& Image::shown() const {
+  if (!storedPath_.empty()) {
+    std::string path = std::move(storedPath_);
+    storedPath_.clear();
+    try {
+      picture_ = loadStoredPicture(path);
+    } catch (const Error&) {
+    }
+  }
+  return picture_;
 }
 
 void Image::clearPicture() { setPicture(nullptr); }
@@ -52,11 +73,11 @@ void Image::setTransparent(bool t) {
 
 void Image::setAutoSize(bool a) {
   autoSize_ = a;
-  if (a && picture_) setBounds({rect_.left, rect_.top, picture_->width(), picture_->height()});
+  if (a && shown()) setBounds({rect_.left, rect_.top, picture_->width(), picture_->height()});
 }
 
 Bitmap& Image::editablePicture() {
-  if (!picture_) {
+  if (!shown()) {
     picture_ = std::make_shared<Bitmap>(std::max(1, width()), std::max(1, height()), colors::white);
   } else if (picture_.use_count() > 1) {
     picture_ = std::make_shared<Bitmap>(*picture_);
@@ -65,10 +86,10 @@ Bitmap& Image::editablePicture() {
 }
 
 bool Image::opaqueOver(const Rect& r) const {
-  if (!picture_ || transparent_) return false;
-  Rect shown = stretch_ ? rect_ : Rect{rect_.left, rect_.top, std::min(rect_.width, picture_->width()),
-                                       std::min(rect_.height, picture_->height())};
-  return shown.intersect(r) == r;
+  if (!shown() || transparent_) return false;
+  Rect area = stretch_ ? rect_ : Rect{rect_.left, rect_.top, std::min(rect_.width, picture_->width()),
+                                      std::min(rect_.height, picture_->height())};
+  return area.intersect(r) == r;
 }
 
 Canvas& Image::canvas() {
@@ -77,7 +98,7 @@ Canvas& Image::canvas() {
 }
 
 void Image::paint(Painter& p) {
-  if (!picture_ || picture_->empty()) return;
+  if (!shown() || picture_->empty()) return;
   const Bitmap& b = *picture_;
   if (stretch_) {
     p.bitmap.stretchFrom(b, p.local({0, 0, width(), height()}), p.clip);
@@ -96,12 +117,7 @@ void Image::registerKind() {
                   // The stored picture res/art/<form class>/<name>. Artwork
                   // that is not there (a test folder without art) leaves the
                   // image without a picture.
-                  PicturePtr pic;
-                  try {
-                    pic = loadStoredPicture(storedPicturePath(v.form().className(), v.raw()));
-                  } catch (const Error&) {
-                  }
-                  i.setPicture(pic, v.raw());
+                  i.setStoredPicture(storedPicturePath(v.form().className(), v.raw()), v.raw());
                 })
       .flag("stretch", &Image::setStretch)
       .flag("transparent", &Image::setTransparent)

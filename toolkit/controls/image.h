@@ -18,16 +18,21 @@ class Image : public Control {
   static void registerKind();
 
   // The picture; null when it has none.
-  const Bitmap* picture() const { return picture_.get(); }
-  PicturePtr picturePtr() const { return picture_; }
+  const Bitmap* picture() const { return shown().get(); }
+  PicturePtr picturePtr() const { return shown(); }
   // The name of the file or stored picture it came from (for tests).
   const std::string& pictureName() const { return pictureName_; }
   void setPicture(PicturePtr p, std::string name = {});
+  // The stored picture at hostPath, decoded when it is first needed (drawn
+  // or read), so that a screen made ahead of time, like the main menu behind
+  // the intro, holds its artwork only once it shows. Artwork that cannot be
+  // loaded leaves the image without a picture.
+  void setStoredPicture(std::string hostPath, std::string name);
   void clearPicture();
   // Loads a picture by program file name; on failure raises FileOpenError and
   // keeps the old picture.
   void loadFromFile(std::string_view name);
-  void assignPicture(const Image& other) { setPicture(other.picture_, other.pictureName_); }
+  void assignPicture(const Image& other) { setPicture(other.shown(), other.pictureName_); }
   // Drawing on an image draws into its picture; an image without one gets a
   // white bitmap of its own size first.
   Canvas& canvas() override;
@@ -47,7 +52,10 @@ class Image : public Control {
   void paint(Painter& p) override;
 
  private:
-  std::shared_ptr<const Bitmap> picture_;
+  const PicturePtr& shown() const;
+
+  mutable PicturePtr picture_;
+  mutable std::string storedPath_;  // the stored picture not decoded yet
   std::string pictureName_;
   bool stretch_ = false;
   bool transparent_ = false;

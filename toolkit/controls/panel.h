@@ -26,6 +26,7 @@ class Panel : public Control {
   // A picture shown scaled over the whole panel (the media player's video).
   void setVideoFrame(std::shared_ptr<const Bitmap> frame);
   bool hasVideoFrame() const { return videoFrame_ != nullptr; }
+  const Bitmap* videoFrame() const { return videoFrame_.get(); }
 
   void paint(Painter& p) override;
 

@@ -29,7 +29,7 @@ constexpr const char* kNothingDecodes = "The file's sound and pictures cannot be
 
 constexpr AVRational kMs{1, 1000};
 constexpr AVRational kFrames{1, kRate};
-constexpr size_t kMaxPictures = 6;
+constexpr size_t kMaxPictures = 2;
 
 struct FormatCloser { void operator()(AVFormatContext* f) const { avformat_close_input(&f); } };
 struct CodecCloser { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
@@ -99,6 +99,7 @@ struct Decoder::Ctx {
   int swrRate = 0, swrFormat = -1;
   AVChannelLayout swrLayout{};
   std::unique_ptr<SwsContext, SwsFree> sws;
+  int swsFrom[3] = {0, 0, -1}, swsTo[2] = {0, 0};  // its source width, height, format; its target size
   std::vector<int16_t> pcm;
 
   ~Ctx() { av_channel_layout_uninit(&swrLayout); }
@@ -115,6 +116,20 @@ struct Decoder::Ctx {
     if (aCtx) avcodec_flush_buffers(aCtx.get());
     if (vCtx) avcodec_flush_buffers(vCtx.get());
     swr.reset();
+  }
+
+  // The scaler for f's pictures at w x h. Kept while they stay the same:
+  // swscale's own cached context compares settings it changes itself, and
+  // was made anew for every picture.
+  SwsContext* scaler(const AVFrame* f, int w, int h) {
+    const int from[3] = {f->width, f->height, f->format};
+    if (sws && std::equal(from, from + 3, swsFrom) && swsTo[0] == w && swsTo[1] == h) return sws.get();
+    sws.reset(sws_getContext(f->width, f->height, AVPixelFormat(f->format), w, h, AV_PIX_FMT_BGR0, SWS_BILINEAR,
+                             nullptr, nullptr, nullptr));
+    std::copy(from, from + 3, swsFrom);
+    swsTo[0] = w;
+    swsTo[1] = h;
+    return sws.get();
   }
 
   bool setupResampler(const AVFrame* f) {
@@ -403,7 +418,11 @@ class Decoder::Play {
 
  private:
   static constexpr int64_t kUnset = std::numeric_limits<int64_t>::min();
-  static constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
+  // The packets read ahead of their decoding. A file interleaves its
+  // streams, so the sound's lead brings as much video with it: an
+  // uncompressed picture is a few hundred kilobytes, and the sound is well
+  // ahead with two of them.
+  static constexpr size_t kMaxQueuedBytes = size_t(512) << 10;
 
   // Sound: hands over what is pending, then decodes more while there is
   // none. False when the play was replaced.
@@ -523,13 +542,12 @@ class Decoder::Play {
     }
     if (pts + x.frameMs <= c.from) return;  // before the play's start
     int w = c.pictures.width, h = c.pictures.height;
-    x.sws.reset(sws_getCachedContext(x.sws.release(), fr->width, fr->height, AVPixelFormat(fr->format), w, h,
-                                     AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!x.sws) return;
+    SwsContext* sws = x.scaler(fr, w, h);
+    if (!sws) return;
     auto b = Bitmap::reuseShared(w, h);
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(b->row(0)), nullptr, nullptr, nullptr};
     int lines[4] = {w * 4, 0, 0, 0};
-    sws_scale(x.sws.get(), fr->data, fr->linesize, 0, fr->height, dst, lines);
+    sws_scale(sws, fr->data, fr->linesize, 0, fr->height, dst, lines);
     pictures.push_back({pts, std::move(b)});
   }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "testing/bitmaps.h"
 #include "testing/content_folder.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
@@ -37,6 +38,28 @@ struct Described : Form {
     load();
   }
 };
+
+struct LazyArt : Form {
+  LazyArt() : Form("TLazyArt") { load(); }
+};
+
+// A stored picture is decoded when it is first needed, not as its form is
+// made: art that arrives in between is the art shown.
+TEST(FormDescription, StoredPicturesAreDecodedWhenFirstNeeded) {
+  TempRes res;
+  res.form("TLazyArt", R"(form TLazyArt width=640 height=480 border=none
+image m1 left=0 top=0 width=640 height=480 picture=m1.bmp
+)");
+  setResourceRoot(res.dir.string());
+  TestDriver d;
+  LazyArt* f = nullptr;
+  d.run([&] { app().createForm(f); });
+  res.folder.write("art\\TLazyArt\\m1.bmp", testkit::bmpBytes(Bitmap(640, 480, colors::navy)));
+  d.run([&] { f->show(); });
+  ASSERT_NE(f->get<Image>("m1")->picture(), nullptr);
+  EXPECT_EQ(d.frame().colorAt(320, 240), colors::navy);
+  d.run([&] { f->release(); });
+}
 
 TEST(FormDescription, BuildsTheControlsWithTheirPropertiesAndBindsHandlersByName) {
   TempRes res;

@@ -346,13 +346,32 @@ class MediaPlayerTest : public ::testing::Test {
       form->setColor(colors::black);
       med1 = form->create<MediaPlayer>("med1");
       clip = form->create<MediaPlayer>("clip");
-      p1 = form->create<Panel>("p1");
-      p1->setParent(form);
-      p1->setBounds({161, 120, 320, 240});
-      p1->setBevelOuter(Bevel::None);
-      p1->setColor(colors::black);
+      p1 = panel("p1", {161, 120, 320, 240});
       form->show();
     });
+  }
+
+  // A black display panel on the form, without a bevel; on the loop.
+  Panel* panel(const std::string& name, Rect r) {
+    Panel* p = form->create<Panel>(name);
+    p->setParent(form);
+    p->setBounds(r);
+    p->setBevelOuter(Bevel::None);
+    p->setColor(colors::black);
+    return p;
+  }
+
+  // Plays `file` with med1 on a new display panel, for ms from its start.
+  Panel* playOnPanel(const std::string& name, Rect r, const std::string& file, int ms) {
+    Panel* p = nullptr;
+    d.run([&] {
+      p = panel(name, r);
+      med1->setDisplay(p);
+    });
+    open(med1, file);
+    d.run([&] { med1->play(); });
+    d.advance(ms);
+    return p;
   }
 
   // Runs f on the loop; the messages of the errors it raised.
@@ -586,29 +605,38 @@ TEST_F(MediaPlayerTest, AVideoIsDrawnIntoItsPanelInStepWithTheClock) {
 }
 
 TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysToItsEndScaledToASmallerPanel) {
-  Panel* small = nullptr;
-  d.run([&] {
-    small = form->create<Panel>("small");
-    small->setParent(form);
-    small->setBounds({10, 10, 160, 120});
-    small->setBevelOuter(Bevel::None);
-    small->setColor(colors::black);
-    med1->setDisplay(small);
-  });
-  open(med1, "data1\\silent.avi");
+  Panel* small = playOnPanel("small", {10, 10, 160, 120}, "data1\\silent.avi", 500);
   EXPECT_FALSE(med1->hasSound());
-  d.run([&] { med1->play(); });
-  d.advance(500);
   const Bitmap& frame = d.frame();
   int lit = 0, outside = 0;
   for (int y = 10; y < 130; ++y)
     for (int x = 10; x < 200; ++x) (x < 170 ? lit : outside) += frame.colorAt(x, y) != colors::black;
   EXPECT_GT(lit, 160 * 120 * 8 / 10);
   EXPECT_EQ(outside, 0);
+  ASSERT_TRUE(small->videoFrame());
+  EXPECT_EQ(small->videoFrame()->width(), 160);
+  EXPECT_EQ(small->videoFrame()->height(), 120);
   for (int i = 0; i < 20; ++i) d.advance(100);
   EXPECT_EQ(med1->position(), med1->length());
   EXPECT_EQ(med1->mode(), MediaMode::Stopped);
   EXPECT_EQ(med1->picturesShown(), 30);
+}
+
+// A panel larger than the video: the pictures stay at the video's own size,
+// and the panel stretches them, each pixel doubled, as it paints.
+TEST_F(MediaPlayerTest, AVideoShownLargerKeepsItsOwnSizeAndIsStretchedAsItPaints) {
+  Panel* large = playOnPanel("large", {0, 0, 640, 480}, "data1\\veram.avi", 500);
+  const Bitmap* pic = large->videoFrame();
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->width(), 320);
+  EXPECT_EQ(pic->height(), 240);
+  const Bitmap& frame = d.frame();
+  int differing = 0;
+  for (int y = 0; y < 240; y += 7)
+    for (int x = 0; x < 320; x += 7)
+      for (Point at : {Point{2 * x, 2 * y}, Point{2 * x + 1, 2 * y + 1}})
+        differing += frame.colorAt(at.x, at.y) != pic->colorAt(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MediaPlayerTest, ATruncatedFilePlaysWhatItHolds) {

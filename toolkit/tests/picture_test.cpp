@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "testing/content_folder.h"
+#include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "toolkit/picture.h"
 
@@ -363,6 +365,39 @@ TEST_F(Pictures, PreloadedStoredPicturesAreSharedAndFailuresRetried) {
   }
   write("later.bmp", writeBmp({"24", 24, kRgb, false, nullptr}));
   EXPECT_EQ(tk::loadStoredPicture(path("later.bmp"))->width(), kW);
+}
+
+// Decoded stored pictures stay while something holds them and, besides, the
+// most recently asked for few megabytes; older ones go, and a form class
+// that will not open again can let go of its own.
+TEST_F(Pictures, StoredPicturesStayWhileHeldOrRecentAndGoOtherwise) {
+  const std::string oldRoot = tk::resourceRoot();
+  tk::setResourceRoot(dir_.string());
+  auto screen = [](const std::string& cls, const std::string& name) {
+    fs::create_directories(dir_ / "art" / cls);
+    const std::string at = tk::storedPicturePath(cls, name);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 24, SDL_PIXELFORMAT_BGR24);
+    EXPECT_EQ(SDL_SaveBMP(s, at.c_str()), 0);
+    SDL_FreeSurface(s);
+    return at;
+  };
+  auto askedOnce = [](const std::string& at) { return std::weak_ptr<const tk::Bitmap>(tk::loadStoredPicture(at)); };
+  const std::string early = screen("TKept", "early.bmp"), held = screen("TKept", "held.bmp");
+  std::weak_ptr<const tk::Bitmap> earlyOne = askedOnce(early);
+  tk::PicturePtr heldOne = tk::loadStoredPicture(held);
+  // Eight more screens' pictures, 1.2 MB each decoded, asked for and let go.
+  std::vector<std::weak_ptr<const tk::Bitmap>> others;
+  for (int i = 0; i < 8; ++i) others.push_back(askedOnce(screen("TOther", "o" + std::to_string(i) + ".bmp")));
+  EXPECT_TRUE(earlyOne.expired());
+  EXPECT_EQ(tk::loadStoredPicture(held).get(), heldOne.get());
+  EXPECT_FALSE(others.back().expired());
+  const std::string late = screen("TKept", "late.bmp");
+  std::weak_ptr<const tk::Bitmap> lateOne = askedOnce(late);
+  tk::forgetStoredPictures("TOther");
+  for (const auto& o : others) EXPECT_TRUE(o.expired());
+  EXPECT_FALSE(lateOne.expired());
+  EXPECT_EQ(tk::loadStoredPicture(held).get(), heldOne.get());
+  tk::setResourceRoot(oldRoot);
 }
 
 TEST_F(Pictures, SavedPngReadsBack) {
