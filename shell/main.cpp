@@ -5,16 +5,14 @@
 #include "shell/main.h"
 #include "toolkit/heap.h"
 #include "toolkit/sdl/sdl_backend.h"
-#include "toolkit/text.h"
 
 int main() {
   tk::useTightHeap();
-  // The intro's pictures and fontconfig's configuration load on
-  // worker threads while the display starts and the cursors load. Both
-  // start first: while the media decoder's libraries load, which begins as
-  // the display has started, no thread can be started.
+  // The intro's pictures load on a worker thread while the display starts
+  // and the cursors load. It starts first: while the media decoder's
+  // libraries load, which begins as the display has started, no thread can
+  // be started.
   preloadStartupPictures();
-  tk::TextEngine::startSystemFonts();
   try {
     return runTulma(tk::makeSdlBackend());
   } catch (const std::exception& e) {

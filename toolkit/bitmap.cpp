@@ -105,12 +105,13 @@ void Bitmap::recycle(Bitmap&& b) {
   Recycled& r = recycled();
   std::lock_guard l(r.m);
   if (n > Recycled::kMaxBytes) return;
-  // One of each size is enough: the next screen takes the last one's
-  // surface, the next picture of a video the one just shown.
-  for (const Bitmap& k : r.kept) {
-    if (k.width_ == b.width_ && k.height_ == b.height_) {
-      Bitmap freed = std::move(b);
-      return;
+  // One of each size is enough, the newest: the next screen takes the last
+  // one's surface, the next picture of a video the one just shown.
+  for (size_t i = 0; i < r.kept.size(); ++i) {
+    if (r.kept[i].width_ == b.width_ && r.kept[i].height_ == b.height_) {
+      r.bytes -= n;
+      r.kept.erase(r.kept.begin() + long(i));
+      break;
     }
   }
   // The oldest go first to make room.

@@ -143,6 +143,10 @@ void Form::close() {
 void Form::release() {
   if (released_) return;
   released_ = true;
+  // A released form is not painted again: its surface goes back now, for
+  // the form shown next, and the desktop shows what lies beneath it.
+  Bitmap::recycle(std::move(surface_));
+  if (visible_) app().invalidateDesktop(frameRect());
   app().post([] {}, nullptr);  // makes sure the loop turns and frees the form
 }
 
@@ -161,7 +165,7 @@ void Form::keepSurface() {
 }
 
 void Form::makeSurface() {
-  if (plainColour()) return;
+  if (released_ || plainColour()) return;
   int w = std::max(1, rect_.width), h = std::max(1, rect_.height);
   if (surface_.width() == w && surface_.height() == h) return;
   // Painted all over on the next turn, so the storage need not be cleared.

@@ -42,7 +42,6 @@ struct TextEngine::Impl {
 
 // Made once and never destroyed, so that whatever paints while the process
 // ends still finds its fonts.
-void TextEngine::startSystemFonts() { text::loadFontconfig(); }
 
 TextEngine& TextEngine::instance() {
   static TextEngine* engine = new TextEngine;

@@ -15,10 +15,6 @@ namespace tk {
 class TextEngine {
  public:
   static TextEngine& instance();
-  // Starts reading the system's font configuration on a worker thread, so
-  // that it overlaps other work; the engine waits for it at its first look-up
-  // of an installed font, and starts it itself when nothing did before.
-  static void startSystemFonts();
 
   // Adds the faces of a TrueType file to the font table (false when the file
   // is missing or is not a font); removes them again.

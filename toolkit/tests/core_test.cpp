@@ -195,6 +195,30 @@ TEST_F(Core, ReleaseIsDeferredUntilTheHandlerReturnsAndDropsQueuedWork) {
   EXPECT_TRUE(events.empty());
 }
 
+// A screen that hands over to the next in one handler: the released form's
+// surface is at once the next one's, and the next is what shows.
+TEST_F(Core, AReleasedFormHandsItsSurfaceToTheFormShownNext) {
+  LogForm *intro = nullptr, *menu = nullptr;
+  d.run([&] {
+    intro = new LogForm("TIntro");
+    intro->add<Label>("l", {0, 0, 10, 10});
+    intro->show();
+    menu = new LogForm("TMenu");
+    menu->setColor(colors::navy);
+    menu->add<Label>("l", {0, 0, 10, 10});
+  });
+  const uint32_t* introPixels = intro->surface().data();
+  ASSERT_NE(introPixels, nullptr);
+  d.run([&] {
+    intro->release();
+    EXPECT_TRUE(intro->surface().empty());
+    menu->show();
+  });
+  EXPECT_EQ(menu->surface().data(), introPixels);
+  EXPECT_EQ(d.frame().colorAt(320, 240), colors::navy);
+  EXPECT_EQ(d.stackNames(), std::vector<std::string>{"Menu"});
+}
+
 TEST_F(Core, ActivationMovesToTheHighestRemainingForm) {
   LogForm *a = nullptr, *b = nullptr, *c = nullptr;
   d.run([&] {

@@ -2,10 +2,7 @@
 
 #include "toolkit/text/font_lookup.h"
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <mutex>
 
 #include "toolkit/strings.h"
 
@@ -56,25 +53,12 @@ std::vector<std::string> standInFamilies(std::string_view name, bool arabicFirst
 
 }  // namespace
 
-std::shared_future<bool> loadFontconfig() {
-  static std::once_flag started;
-  static std::shared_future<bool> loaded;
-  std::call_once(started, [] {
-    loaded = std::async(std::launch::async, [] {
-                       const bool ok = FcInit() == FcTrue;
-                       // What the reading freed in this thread's own heap is
-                       // handed back rather than kept in the process.
-                       ::malloc_trim(0);
-                       return ok;
-                     }).share();
-  });
+FontLookup::FontLookup(Faces& faces, const FontTable& table) : faces_(faces), table_(table) {}
+
+bool FontLookup::fcReady() {
+  static const bool loaded = FcInit() == FcTrue;
   return loaded;
 }
-
-FontLookup::FontLookup(Faces& faces, const FontTable& table)
-    : faces_(faces), table_(table), fcLoaded_(loadFontconfig()) {}
-
-bool FontLookup::fcReady() { return fcLoaded_.get(); }
 
 // ---- fontconfig ----
 

@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,10 +34,6 @@ struct Resolved {
   int ascent = 0;
   int lineHeight = 0;
 };
-
-// Starts reading fontconfig's configuration on a worker thread, once per
-// process; what it answers is whether it loaded.
-std::shared_future<bool> loadFontconfig();
 
 class FontLookup {
  public:
@@ -73,9 +68,11 @@ class FontLookup {
 
   Faces& faces_;
   const FontTable& table_;
-  // fontconfig's configuration, read on a worker thread (true once loaded).
-  bool fcReady();
-  std::shared_future<bool> fcLoaded_;
+  // fontconfig's configuration, read at the first look-up of an installed
+  // font (true once loaded). The start-up screens draw only the display
+  // fonts, so its megabyte and its few milliseconds come with the first
+  // screen that needs it.
+  static bool fcReady();
   // Files found through fontconfig, by path, and family look-ups.
   std::unordered_map<std::string, FontFilePtr> systemFiles_;
   std::map<std::pair<std::string, bool>, std::optional<FaceRef>> familyCache_;
