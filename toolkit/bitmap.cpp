@@ -175,11 +175,16 @@ void Bitmap::copyTransparent(const Bitmap& src, const Rect& srcRect, Point dst, 
 void Bitmap::stretchFrom(const Bitmap& src, const Rect& dst, const Rect& clip) {
   if (src.empty() || dst.empty()) return;
   Rect c = dst.intersect(clip).intersect(bounds());
+  if (c.empty()) return;
+  // The source column of each target column, worked out once for all rows.
+  std::vector<int> cols(size_t(c.width));
+  for (int x = c.left; x < c.right(); ++x)
+    cols[size_t(x - c.left)] = int((long long)(x - dst.left) * src.width() / dst.width);
   for (int y = c.top; y < c.bottom(); ++y) {
     int sy = int((long long)(y - dst.top) * src.height() / dst.height);
     const uint32_t* s = src.row(sy);
-    uint32_t* t = row(y);
-    for (int x = c.left; x < c.right(); ++x) t[x] = s[(long long)(x - dst.left) * src.width() / dst.width];
+    uint32_t* t = row(y) + c.left;
+    for (int i = 0; i < c.width; ++i) t[i] = s[cols[size_t(i)]];
   }
 }
 

@@ -363,6 +363,9 @@ TEST_F(Pictures, PreloadedStoredPicturesAreSharedAndFailuresRetried) {
     EXPECT_EQ(again.get(), first[i].get()) << paths[i];
     EXPECT_EQ(again->pixel(1, 1), paletteColour(indexAt(1, 1, 16)).pixel());
   }
+  // Once the second preload has ended (a third waits for it), the picture
+  // that is there now loads.
+  tk::preloadStoredPictures({});
   write("later.bmp", writeBmp({"24", 24, kRgb, false, nullptr}));
   EXPECT_EQ(tk::loadStoredPicture(path("later.bmp"))->width(), kW);
 }
