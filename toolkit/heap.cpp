@@ -11,7 +11,7 @@ namespace tk {
 void useTightHeap() {
 #if defined(__GLIBC__)
   // Setting the threshold also stops the library from moving it.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 

@@ -3,12 +3,12 @@
 
 namespace tk {
 
-// Large blocks (pictures, screens' surfaces, video packets) are mapped from
-// the kernel one by one and handed back the moment they are freed. The C
-// library otherwise raises that threshold as large blocks come and go, and
-// then serves them from per-thread heaps that keep what was freed: a video's
-// packets and pictures stayed in the decoder thread's heap after the video
-// had ended.
+// Blocks of a megabyte and more (screens' surfaces and pictures) are mapped
+// from the kernel one by one and handed back the moment they are freed. The
+// C library otherwise raises that threshold as large blocks come and go, and
+// then serves them from per-thread heaps that keep what was freed. Smaller
+// blocks, like a video's packets and pictures, are reused from the heap one
+// after another: mapping each anew cost page faults on every frame.
 void useTightHeap();
 
 }  // namespace tk

@@ -9,6 +9,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -296,6 +297,14 @@ Decoder::~Decoder() {
   quit_ = true;
   wake_->notify();
   thread_.join();
+  // What the play left free in the decoder thread's heap (its packets, its
+  // frames) goes back to the system with the play.
+  {
+    std::lock_guard q(qm_);
+    queue_.clear();
+  }
+  ctx_.reset();
+  ::malloc_trim(0);
 }
 
 void Decoder::start(uint64_t generation, int64_t from, int64_t to, std::shared_ptr<Voice> voice, Size pictures) {
