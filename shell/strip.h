@@ -7,7 +7,6 @@
 // start() shows cells N - V .. N - 1 in slots 1 .. V; every later tick shows
 // a run one cell lower, and after cell 1 comes cell N - 1 again.
 
-
 #include "toolkit/control.h"
 #include "toolkit/controls/image.h"
 #include "toolkit/timer.h"
