@@ -200,6 +200,42 @@ TEST_F(AudioTest, TheClipBoxListsTheTopicsClipsOnlyInTheFirstFiveColumns) {
   EXPECT_TRUE(d->boxes().empty());
 }
 
+// The clip box opens like the viewers' chooser: a press anywhere on its face,
+// the panel over its edit field and the name label in it included, drops its
+// list; Esc closes the list and leaves the screen open.
+TEST_F(AudioTest, APressAnywhereOnTheClipBoxFaceOpensItsList) {
+  startMenu();
+  openBrowser();
+  fill(1, 1);
+  auto* co1 = d->control<tk::ComboBox>("frm63", "co1");
+  auto* panel = d->control<tk::Panel>("frm63", "Panel3");
+  auto* name = d->control<tk::Label>("frm63", "L_name");
+  const struct {
+    const char* where;
+    tk::Point desktop;
+  } presses[] = {
+      {"the arrow", co1->clientToScreen({8, co1->height() / 2})},
+      {"the panel's bevel", panel->clientToScreen({0, panel->height() / 2})},
+      {"the name's middle", name->clientToScreen({name->width() / 2, name->height() / 2})},
+      {"the name's right end", name->clientToScreen({name->width() - 2, 2})},
+  };
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.where);
+    d->click(p.desktop);
+    ASSERT_TRUE(co1->droppedDown());
+    d->key(tk::keys::Escape);
+    EXPECT_FALSE(co1->droppedDown());
+    EXPECT_NE(frm63, nullptr);
+  }
+  // A list opened from the name plays what is chosen in it.
+  d->click(presses[2].desktop);
+  const tk::Rect r = co1->dropRect();
+  d->click(frm63->clientToScreen({r.left + r.width / 2, r.top + 1 + co1->itemHeight() + co1->itemHeight() / 2}));
+  d->advance(50);
+  EXPECT_EQ(name->caption(), "2 T94");
+  EXPECT_EQ(d->control<tk::MediaPlayer>("frm63", "med1")->mode(), tk::MediaMode::Playing);
+}
+
 TEST_F(AudioTest, TooManyClipsOrClipsPastTheTableListTheOnesBefore) {
   startMenu();
   openBrowser();
