@@ -6,13 +6,14 @@ import os
 import shutil
 import tempfile
 import unittest
+from unittest import mock
 
 import numpy as np
 from PIL import Image
 
 from tests import util
 from tulmagen import forms
-from tulmagen.art import draw, painters, resources
+from tulmagen.art import draw, painters, resources, shell, widgets
 
 # Sizes of the pictures whose size is not their control's, or that the screens
 # rely on (form class, control) -> (width, height).
@@ -282,6 +283,65 @@ class ProjectForms(unittest.TestCase, PictureChecks):
                         checked += 1
         if self.found:
             self.assertGreater(checked, 0)
+
+    def test_captions_have_room_inside_their_plates(self):
+        # A caption's letters and shadow, found as what painting it changes,
+        # stand on an even ground with a margin all round: no frame line,
+        # border line or edge of their plate within it.
+        fonts = draw.Fonts(util.font_dir())
+        # Under the main menu's bottom row of tiles, down to the screen's edge.
+        last = max(y for _x, y in shell.TILES.values())
+        bottom_row = [(x, y + shell.TILE_H, shell.TILE_W, 480 - y - shell.TILE_H)
+                      for x, y in shell.TILES.values() if y == last]
+        def hotspots(form, *names):
+            return [self.form(form).by_name[n].abs_rect for n in names]
+        cases = [("TForm1", "Image1", hotspots("TForm1", "Label1", "Label2", "Label3")),
+                 ("Tfkova1", "m1", bottom_row),
+                 ("Tfrm42", "m1", hotspots("Tfrm42", "Label2", "Label1", "Label3"))]
+        margin = 2
+        for name, picture, boxes in cases:
+            form = self.form(name)
+            control = form.by_name[picture]
+            with_text = np.asarray(painters.FormArt(form, fonts).paint(control.picture, [control]).convert("RGB"))
+            with mock.patch.object(draw, "draw_text", lambda *a, **k: a[4]):
+                ground = np.asarray(painters.FormArt(form, fonts).paint(control.picture, [control]).convert("RGB"))
+            ox, oy = control.abs_rect[:2]
+            for x, y, w, h in boxes:
+                with self.subTest(form=name, box=(x, y, w, h)):
+                    x, y = x - ox, y - oy
+                    ink = np.argwhere(np.abs(with_text[y:y + h, x:x + w].astype(int)
+                                             - ground[y:y + h, x:x + w]).sum(axis=2) > 30)
+                    self.assertTrue(len(ink))
+                    (top, left), (bottom, right) = ink.min(axis=0) + (y, x), ink.max(axis=0) + (y, x)
+                    around = ground[top - margin:bottom + margin + 1, left - margin:right + margin + 1].astype(int)
+                    self.assertEqual(around.shape[:2], (bottom - top + 1 + 2 * margin, right - left + 1 + 2 * margin),
+                                     "the caption runs to the picture's edge")
+                    steps = max(np.abs(np.diff(around, axis=0)).max(), np.abs(np.diff(around, axis=1)).max())
+                    self.assertLess(steps, 24, f"a line near the caption's rows {top}..{bottom}")
+
+    def test_answer_tabs_are_painted_alike_inside_their_hotspots(self):
+        form = self.form("Tfrm42")
+        scn = painters.FormArt(form, draw.Fonts(util.font_dir())).full_scene()
+        tabs = {w.controls[0]: w.rect for w in scn.widgets if w.controls[0] in ("Label2", "Label1", "Label3")}
+        self.assertEqual(len(tabs), 3)
+        self.assertEqual(len({(r[1], r[2], r[3]) for r in tabs.values()}), 1, tabs)
+        for n, (x, y, w, h) in tabs.items():
+            hx, hy, hw, hh = form.by_name[n].abs_rect
+            with self.subTest(tab=n):
+                self.assertTrue(hx <= x and x + w <= hx + hw and hy <= y and y + h <= hy + hh)
+                self.assertLessEqual(abs((x - hx) - (hx + hw - x - w)), 1)
+
+    def test_the_question_lists_arrow_is_on_the_screen_beside_the_lists_frame(self):
+        form = self.form("Tfrm43")
+        scn = painters.FormArt(form, draw.Fonts(util.font_dir())).full_scene()
+        painted = [w for w in scn.widgets if "ldntrs" in w.controls]
+        self.assertEqual([w.kind for w in painted], ["arrow"])
+        x, y, w, h = painted[0].rect
+        lx, _, lw, _ = form.by_name["ls2"].abs_rect
+        hx, hy, hw, hh = form.by_name["ldntrs"].abs_rect
+        self.assertLessEqual(x + w, 640)
+        self.assertGreaterEqual(x, lx + lw + widgets.FRAME_PAD)
+        self.assertTrue(hx <= x and x + w <= hx + hw and (y, h) == (hy, hh))
 
 
 class Resources(unittest.TestCase):

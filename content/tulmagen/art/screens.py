@@ -83,18 +83,36 @@ class SearchDialog(Style):
                                               fill=(225, 238, 246))
 
 
+# The question page's answer tabs A, B and C.
+ANSWER_TABS = ("Label2", "Label1", "Label3")
+
+
 @style_for("Tfrm42")
 class QuestionPage(Style):
+    """The answer tabs' hotspots differ in size and height; their plates are
+    painted alike: one size, the largest that lies inside every tab's
+    hotspot, on one line, each centred across its hotspot."""
     overrides = {
-        "Label2": widget("plate", caption=catalog.TITLES[50], px=15),
-        "Label1": widget("plate", caption=catalog.TITLES[51], px=15),
-        "Label3": widget("plate", caption=catalog.TITLES[52], px=15),
+        "Label2": widget("plate", caption=catalog.TITLES[50], px=14),
+        "Label1": widget("plate", caption=catalog.TITLES[51], px=14),
+        "Label3": widget("plate", caption=catalog.TITLES[52], px=14),
         "Label5": widget("button", icon="summary", caption="ملخص"),
         # The question steps are painted inside their pressed pictures, so
         # that pressing one changes nothing beyond the picture shown over it.
         "Label6": widget("arrow", rect=(597, 20, 39, 32), direction="up"),
         "Label7": widget("arrow", rect=(598, 89, 38, 30), direction="down"),
     }
+
+    def adjust(self, scene):
+        tabs = [w for w in scene.widgets if w.controls and w.controls[0] in ANSWER_TABS]
+        if len(tabs) != len(ANSWER_TABS):
+            return
+        spots = [self.form.by_name[w.controls[0]].abs_rect for w in tabs]
+        top = max(r[1] for r in spots)
+        bottom = min(r[1] + r[3] for r in spots)
+        width = min(r[2] for r in spots)
+        for w, (x, _y, wd, _h) in zip(tabs, spots):
+            w.rect = (x + (wd - width) // 2, top, width, bottom - top)
 
 
 @style_for("Tfrm410")

@@ -58,18 +58,22 @@ class MainMenu(Style):
         for k, (x, y) in TILES.items():
             theme = catalog.SECTIONS[k][3]
             tile_frame(img, x, y, TILE_W, TILE_H, theme)
-            # Captions in the gaps below the tiles; the bottom row's lie on
-            # a small plate that breaks the screen's border lines below them.
+            # Captions in the gaps below the tiles. Below the bottom row there
+            # is no such gap: its captions lie on tabs that hang from the
+            # tiles' frames, between their corner rosettes, over the screen's
+            # border lines down to its edge, with room for the letters inside.
             last_row = y + TILE_H + 26 > 470
             if last_row:
-                plate_box = (x - 6, y + TILE_H + 8, TILE_W + 12, 472 - (y + TILE_H + 8) + 6)
-                P = D.Layer(plate_box[2], plate_box[3])
-                P.rrect((0.5, 0.5, plate_box[2] - 1.5, plate_box[3] - 1.5), 5, fill=D.darken(D.LAPIS, 0.55),
+                top = y + TILE_H + 2
+                tab_w, tab_h = TILE_W - 16, 480 - top
+                P = D.Layer(tab_w, tab_h + 8)
+                P.rrect((0.5, 0.5, tab_w - 1.5, tab_h + 6), 5, fill=D.darken(D.LAPIS, 0.55),
                         outline=D.GOLD_DARK, width=1.0)
-                P.onto(img, plate_box[0], plate_box[1])
-            D.draw_text(img, self.fonts, catalog.SECTIONS[k][1],
-                        (x - 20, y + TILE_H + 8, TILE_W + 40, 14) if last_row else
-                        (x - 20, y + TILE_H + 4, TILE_W + 40, 24), 14 if last_row else 18,
+                P.onto(img, x + 8, top)
+                caption_box = (x + 12, top + 1, tab_w - 8, tab_h - 2)
+            else:
+                caption_box = (x - 20, y + TILE_H + 4, TILE_W + 40, 24)
+            D.draw_text(img, self.fonts, catalog.SECTIONS[k][1], caption_box, 14 if last_row else 18,
                         D.GOLD_LIGHT, shadow=(0, 0, 0))
         # Ornaments in the gutters between the tile columns.
         for gx in (64 + TILE_W + 36, 267 + TILE_W + 40):

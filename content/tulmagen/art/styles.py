@@ -119,7 +119,7 @@ class Style:
         elif k == "panel":
             W.panel(img, box, p.get("tone", "light"), self.theme, pad=p.get("pad", 4))
         elif k == "frame":
-            W.frame_around(img, box, p.get("tone", "light"), pad=p.get("pad", 3))
+            W.frame_around(img, box, p.get("tone", "light"), pad=p.get("pad", W.FRAME_PAD))
         elif k == "patch":
             W.patch(img, box, p["colour"])
         elif k == "tile":

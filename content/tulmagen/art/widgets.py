@@ -12,6 +12,13 @@ from .pictos import picto
 
 NORMAL, LIT, PRESSED = "normal", "lit", "pressed"
 
+# A caption's deepest strokes reach this far (in character heights) below the
+# centre of its letters' usual body. A caption under a pictogram keeps them
+# CAPTION_ROOM pixels above its plate's bottom edge: room for its shadow, a
+# clear gap and the frame's line.
+CAPTION_DEPTH = 0.47
+CAPTION_ROOM = 7
+
 
 def _clip_box(box):
     x, y, w, h = box
@@ -133,18 +140,22 @@ def plate(img, box, caption=None, state=NORMAL, theme=D.LAPIS, fonts=None, icon=
         L.line([(rad + 2, 2.6), (w - rad - 3, 2.6)], D.lighten(top, 0.3), 0.8)
     off = 1 if state == PRESSED else 0
     if icon:
-        s = min(w, h) * (0.55 if not caption else 0.45)
+        s = min(w, h) * (0.55 if not caption else 0.40)
         if caption:
-            picto(L, icon, w / 2 - s / 2 + off, h * 0.12 + off, s, ink, D.GOLD_LIGHT if state == LIT else D.GOLD)
+            picto(L, icon, w / 2 - s / 2 + off, h * 0.10 + off, s, ink, D.GOLD_LIGHT if state == LIT else D.GOLD)
         else:
             picto(L, icon, w / 2 - s / 2 + off, h / 2 - s / 2 + off, s, ink, D.GOLD_LIGHT if state == LIT else D.GOLD)
     L.onto(img, x, y)
     if caption and fonts is not None:
         if icon:
-            tb = (x + 3 + off, y + h * 0.60 + off, w - 6, h * 0.34)
+            # Under the pictogram, with the caption's deepest strokes and its
+            # shadow clear of the frame's bottom line.
+            size = px or max(10, min(int(h * 0.36), 18))
+            centre = y + h - CAPTION_ROOM - CAPTION_DEPTH * size
+            tb = (x + 3 + off, centre - h * 0.2 + off, w - 6, h * 0.4)
         else:
             tb = (x + 4 + off, y + 2 + off, w - 8, h - 4)
-        size = px or max(10, min(int(h * 0.42), 22))
+            size = px or max(10, min(int(h * 0.42), 22))
         D.draw_text(img, fonts, caption, tb, size, ink, shadow=None if light else D.darken(theme, 0.6))
 
 
@@ -226,7 +237,11 @@ def panel(img, box, tone="light", theme=D.LAPIS, pad=4):
     L.onto(img, x, y)
 
 
-def frame_around(img, box, tone="light", pad=3):
+# How far the frame of a control that paints itself stands outside it.
+FRAME_PAD = 3
+
+
+def frame_around(img, box, tone="light", pad=FRAME_PAD):
     """A gold frame just outside a control that paints itself (list boxes,
     memos, the black bands of the strip animations)."""
     x, y, w, h = _clip_box(box)
