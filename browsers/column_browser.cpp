@@ -84,7 +84,8 @@ void ColumnBrowser::build(BrowserConfig config, PaneHooks hooks) {
   for (const PaneRepeat& p : config_.paneRepeatCodes)
     repeat_.add(p.code, get<tk::Control>(p.hotspot), p.pressed ? get<tk::Image>(p.pressed) : nullptr);
   overflow_ = std::make_unique<readers::OverflowLabel>(
-      labcamov, readers::OverflowStyle{.copyFaceAndSize = true, .staysTransparent = false, .parkTop = -100});
+      labcamov, readers::OverflowStyle{
+                    .copyFaceAndSize = true, .staysTransparent = false, .parkTop = -100, .hidingEmpties = true});
   back_ = shell::RaisedHighlight(m6, &backRaised_, Label1);
 }
 
@@ -373,11 +374,7 @@ void ColumnBrowser::shiftRight() {
   Panel2->setLeft(Panel2->left() - kColumnWidth);
 }
 
-void ColumnBrowser::hideOverflow() {
-  overflow_->backgroundMoved();
-  labcamov->setCaption({});
-  labcamov->setTop(-100);
-}
+void ColumnBrowser::hideOverflow() { overflow_->backgroundMoved(); }
 
 void ColumnBrowser::lowerBack() {
   if (backRaised_) back_.lower();

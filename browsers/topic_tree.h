@@ -90,6 +90,8 @@ class TopicTree {
   // ConvertError for a field that is not a number, including every field of
   // a record outside the file.
   int32_t field(int n, int k) const { return index_.field(n - 1, k); }
+  // Fields a and b of record n, converted in that order.
+  std::pair<int32_t, int32_t> fields(int n, int a, int b) const { return index_.fields(n - 1, a, b); }
 
   const TreeLayout& layout() const { return *layout_; }
   const readers::IndexFile& index() const { return index_; }

@@ -49,6 +49,12 @@ int32_t IndexFile::field(int r, int k) const {
   return tk::strToInt(taken);
 }
 
+std::pair<int32_t, int32_t> IndexFile::fields(int r, int a, int b) const {
+  const int32_t first = field(r, a);
+  const int32_t second = field(r, b);
+  return {first, second};
+}
+
 std::vector<int32_t> rangeEntries(const IndexFile& ranges, int r, const IndexFile& numbers) {
   const auto [first, last] = ranges.range(r);
   std::vector<int32_t> out;

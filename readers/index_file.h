@@ -34,8 +34,11 @@ class IndexFile {
   int32_t field(int r, int k) const;
   // Entry p of a number list (W 8), counted from 0.
   int32_t number(int p) const { return field(p, 1); }
+  // Fields a and b of record r (an offset and its length, say), converted
+  // a first and then b, so that a record with both bad raises for a.
+  std::pair<int32_t, int32_t> fields(int r, int a, int b) const;
   // Record r of a range table (W 16): first, last.
-  std::pair<int32_t, int32_t> range(int r) const { return {field(r, 1), field(r, 2)}; }
+  std::pair<int32_t, int32_t> range(int r) const { return fields(r, 1, 2); }
 
   const std::string& text() const { return text_; }
 

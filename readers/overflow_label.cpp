@@ -18,6 +18,10 @@ void OverflowLabel::park() {
 void OverflowLabel::rowMoved(tk::Label* row) {
   const int w = tk::TextEngine::instance().textWidth(row->font(), row->caption());
   if (w <= row->width()) {
+    if (style_.hidingEmpties) {
+      hide();
+      return;
+    }
     label_->setCaption({});
     label_->setTransparent(true);
     releaseRow();
@@ -38,6 +42,7 @@ void OverflowLabel::rowMoved(tk::Label* row) {
   label_->setFont(f);
   if (!style_.staysTransparent) label_->setTransparent(false);
   label_->setCaption(row->caption());
+  label_->show();
   label_->setTop(row->top());
   label_->setHeight(row->height());
   label_->setLeft(row->left() + row->width() - label_->width());
@@ -45,11 +50,24 @@ void OverflowLabel::rowMoved(tk::Label* row) {
   row->bringToFront();
 }
 
+void OverflowLabel::hide() {
+  releaseRow();
+  if (style_.hidingEmpties) label_->setCaption({});
+  label_->setTop(style_.parkTop);
+  if (!style_.hidingEmpties) label_->setTransparent(true);
+}
+
 void OverflowLabel::backgroundMoved() {
+  // The browsers' label is hidden by every such move, shown or not.
+  if (owner_ || style_.hidingEmpties) hide();
+}
+
+void OverflowLabel::hideInPlace() {
   if (!owner_) return;
   releaseRow();
-  label_->setTop(style_.parkTop);
-  label_->setTransparent(true);
+  label_->setCaption({});
+  label_->setWidth(0);
+  label_->hide();
 }
 
 }  // namespace readers

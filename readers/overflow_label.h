@@ -19,6 +19,10 @@ struct OverflowStyle {
   bool staysTransparent = false;
   // Where the label is parked out of sight.
   int parkTop = 1000;
+  // The browsers' form: hiding the label empties its caption as well as
+  // parking it, and a row whose caption fits hides it as the background
+  // does (the list form only empties it there and leaves it in place).
+  bool hidingEmpties = false;
 };
 
 class OverflowLabel {
@@ -31,6 +35,9 @@ class OverflowLabel {
   void rowMoved(tk::Label* row);
   // The pointer moved on the screen's background.
   void backgroundMoved();
+  // Hides the label where it stands, emptied and 0 wide, while it shows a
+  // caption; the next too-wide row shows it again.
+  void hideInPlace();
 
   // Whether the label now shows a row's caption.
   bool showing() const { return owner_.has_value(); }
@@ -46,6 +53,8 @@ class OverflowLabel {
   };
   // The owner's row gets its own alignment back.
   void releaseRow();
+  // Parks the label out of sight (emptied in the browsers' form).
+  void hide();
 
   tk::Label* label_;
   OverflowStyle style_;

@@ -30,7 +30,11 @@ enum class PagingKind {
 class PageSteps {
  public:
   // t is the view's top index (ListPos for the list screens).
-  PageSteps(PagingKind kind, int rows, int page, int32_t& top) : kind_(kind), rows_(rows), page_(page), t_(&top) {}
+  // Until its content is counted the view has none: B is that of n = 0, so
+  // that the steps of a list that starts empty do nothing.
+  PageSteps(PagingKind kind, int rows, int page, int32_t& top) : kind_(kind), rows_(rows), page_(page), t_(&top) {
+    setCount(0);
+  }
 
   // Fixes B for n items.
   void setCount(int n);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/files.h"
 
@@ -25,6 +26,8 @@ class TextSource {
   // (which is not part of the text). Raises RangeError when length is
   // negative.
   std::string read(int64_t offset, int64_t length) const;
+  // The text at an (offset, length) pair of index fields.
+  std::string read(std::pair<int32_t, int32_t> span) const { return read(span.first, span.second); }
 
  private:
   // Reads come from a window of the file read ahead in one go, so that a

@@ -15,7 +15,8 @@ std::string visualWrap(std::string_view caption, int width, const MeasureText& m
     moved += blank + 1;
     rest.remove_prefix(blank + 1);
   } while (measure(rest) >= width);
-  if (moved == 0) return std::string(caption);
+  // Even with nothing moved the line break is added: a single word wider
+  // than the label stays whole on the first line over an empty second one.
   std::string out;
   out.reserve(caption.size() + 2);
   out.append(rest).append("\r\n").append(caption.substr(0, moved));

@@ -14,8 +14,8 @@ namespace readers {
 using MeasureText = std::function<int(std::string_view)>;
 
 // The caption as wrapped for a label of the given width: unchanged when it
-// fits or when no blank can be moved; otherwise the rest, CR LF, and the
-// moved words (each with its blank).
+// fits; otherwise the rest, CR LF, and the moved words (each with its
+// blank), which are none when the caption has no blank to move.
 std::string visualWrap(std::string_view caption, int width, const MeasureText& measure);
 
 // Wraps the label's caption, measured in the label's font.

@@ -111,7 +111,7 @@ void Tfrm63::paneClear() {
 void Tfrm63::labmtnClick(tk::Component*) { window_->render(); }
 
 void Tfrm63::paneFill(int column, int record, const std::string& caption) {
-  window_->setText(texts_.read(tree().field(record, 4), tree().field(record, 5)));
+  window_->setText(texts_.read(tree().fields(record, 4, 5)));
   // The clip box is filled only for topics of the first five columns.
   if (column < 1 || column > kClipColumns) return;
   emptyClipBox();

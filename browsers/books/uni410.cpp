@@ -33,7 +33,10 @@ const browsers::BrowserConfig kConfig{
 
 Tfrm410::Tfrm410() : ColumnBrowser("Tfrm410") {
   BIND_HANDLERS(Tfrm410, FormCreate, FormShow, lablstClick, Label7Click, Label8Click, memo1KeyDown);
-  build(kConfig, {.paneFill = [this](int n) { paneFill(tree().field(n, 4), tree().field(n, 5)); },
+  build(kConfig, {.paneFill = [this](int n) {
+                    const auto [first, last] = tree().fields(n, 4, 5);
+                    paneFill(first, last);
+                  },
                   .paneClear = [this] { paneClear(); },
                   .paneRender = [this] { lablstClick(nullptr); },
                   .paneSteps = [this]() -> readers::PageSteps& { return window_->steps(); }});

@@ -6,7 +6,7 @@
 
 #include "browsers/article_lists/uni14.h"
 #include "browsers/tests/browser_fixture.h"
-#include "readers/visual_wrap.h"
+#include "toolkit/text.h"
 
 namespace browsers {
 namespace {
@@ -261,16 +261,19 @@ TEST_F(ColumnBrowserTest, OverflowLabelShowsLongTitles) {
   // Selecting it turns the overflow text red too.
   clickRow("frm14", 1, 3);
   EXPECT_EQ(label->font().color, tk::colors::red);
-  // A title that fits hides it, and so does the strip.
-  tk::Label* fits = row("frm14", 1, 2);
-  act([&] { fits->onMouseMove(fits, 0, 3, 3); });
-  EXPECT_FALSE(b->overflowShowing());
-  act([&] { other->onMouseMove(other, 0, 3, 3); });
-  EXPECT_TRUE(b->overflowShowing());
-  for (tk::Control* c : std::vector<tk::Control*>{b->Panel2, b->m1, b->lcap, col(1).icons[0], col(2).track}) {
+  // A title that fits hides it, and so do the strip, the background, the
+  // breadcrumb, an icon and a track: caption empty, parked at -100.
+  const std::pair<const char*, tk::Control*> hiders[] = {
+      {"a row that fits", row("frm14", 1, 2)}, {"the strip", b->Panel2}, {"the background", b->m1},
+      {"the breadcrumb", b->lcap}, {"an icon", col(1).icons[0]}, {"a track", col(2).track}};
+  for (auto [what, c] : hiders) {
+    SCOPED_TRACE(what);
     act([&] { other->onMouseMove(other, 0, 3, 3); });
+    ASSERT_TRUE(b->overflowShowing());
+    ASSERT_EQ(label->top(), other->top());
     act([&] { c->onMouseMove(c, 0, 1, 1); });
     EXPECT_FALSE(b->overflowShowing());
+    EXPECT_EQ(label->caption(), "");
     EXPECT_EQ(label->top(), -100);
   }
 }
@@ -287,9 +290,14 @@ TEST_F(ColumnBrowserTest, BreadcrumbWrapsToDepthSeven) {
   // Past Tfrm14's wrap depth the path stands on one line.
   for (int k = 4; k <= 7; ++k) clickRow("frm14", k, 1);
   EXPECT_EQ(b->lcap->caption().find("\r\n"), std::string::npos);
-  // A path without blanks is never wrapped.
+}
+
+TEST_F(ColumnBrowserTest, ABreadcrumbWithNoBlankStaysWholeOverAnEmptySecondLine) {
   const std::string solid(80, 'x');
-  EXPECT_EQ(readers::visualWrap(solid, 100, [](std::string_view s) { return int(s.size()) * 10; }), solid);
+  openOn({{1, solid}, {2, "c"}});
+  ASSERT_GT(tk::TextEngine::instance().textWidth(b->lcap->font(), solid), b->lcap->width());
+  clickRow("frm14", 1, 1);
+  EXPECT_EQ(b->lcap->caption(), solid + "\r\n");
 }
 
 TEST_F(ColumnBrowserTest, BackAndCloseRequest) {

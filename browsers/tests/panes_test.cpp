@@ -370,8 +370,18 @@ TEST_F(TextPaneTest, KeysAndThePointerOverTheText) {
   d->moveTo("frm7", "Label1");
   EXPECT_TRUE(b->backRaised());
   act([&] { b->lmtn->onMouseMove(b->lmtn, 0, 2, 2); });
+  // The label is emptied, made 0 wide and hidden where it stands.
   EXPECT_FALSE(b->overflowShowing());
+  EXPECT_EQ(b->labcamov->caption(), "");
+  EXPECT_EQ(b->labcamov->width(), 0);
+  EXPECT_FALSE(b->labcamov->visible());
+  EXPECT_EQ(b->labcamov->top(), r->top());
   EXPECT_TRUE(b->backRaised());  // the text does not lower it
+  // The same long row shows it again.
+  act([&] { r->onMouseMove(r, 0, 2, 2); });
+  EXPECT_TRUE(b->overflowShowing());
+  EXPECT_TRUE(b->labcamov->visible());
+  EXPECT_EQ(b->labcamov->caption(), std::string(60, 'w'));
   d->key('A');
   EXPECT_EQ(top(), "frm7");
   d->key(tk::keys::Escape);

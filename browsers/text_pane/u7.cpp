@@ -89,6 +89,6 @@ void Tfrm7::me3KeyDown(tk::Component*, int& key, tk::ShiftState) {
   if (key == tk::keys::Escape) back();
 }
 
-// The pointer over the text hides the overflow label; the back highlight
-// stays as it is.
-void Tfrm7::lmtnMouseMove(tk::Component*, tk::ShiftState, int, int) { overflow().backgroundMoved(); }
+// The pointer over the text hides the overflow label where it stands,
+// emptied and 0 wide; the back highlight stays as it is.
+void Tfrm7::lmtnMouseMove(tk::Component*, tk::ShiftState, int, int) { overflow().hideInPlace(); }

@@ -69,6 +69,14 @@ void browse(tk::TestDriver& d, const std::string& form, const std::string& name)
   session.shot(name + "-three-levels");
   if (!hoverWide(d, b, 3)) std::fprintf(stderr, "%s: no title runs past its row\n", name.c_str());
   session.shot(name + "-overflow");
+  if (auto* t = dynamic_cast<Tfrm7*>(b)) {
+    // The pointer over the text hides the label; the same row shows it again.
+    d.moveTo(t->lmtn->clientToScreen({t->lmtn->width() / 2, 20}));
+    d.advance(100);
+    session.shot(name + "-over-text");
+    hoverWide(d, b, 3);
+    session.shot(name + "-overflow-again");
+  }
   descend(d, b, 0);
   for (int k = 4; k <= 9 && b->column(k).rows[0]->visible(); ++k) select(d, b, k, withChildren(b, k));
   for (int i = 0; i < 10; ++i) session.tap(form, "m2");

@@ -33,7 +33,7 @@ struct Titles {
       readers::IndexFile index("data\\1veram12", 24);
       readers::TextSource text("data\\veram11");
       for (int r = 0; r < index.count(); ++r) {
-        plain.push_back(text.read(index.field(r, 2), index.field(r, 3)));
+        plain.push_back(text.read(index.fields(r, 2, 3)));
         list->add(plain.back());
       }
       shaper.load();

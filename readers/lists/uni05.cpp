@@ -1,6 +1,9 @@
 // Tfrm05: the list with a text window over two data sets.
 #include "readers/lists/uni05.h"
 
+#include <string>
+#include <utility>
+
 #include "shell/un1.h"
 
 namespace {
@@ -63,12 +66,15 @@ void Tfrm05::loadFiles() {
   Label11->setCaption(un1::Titles[size_t(s.heading)]);
   // Whatever the load reaches is listed, unless it ran past the capacity.
   const int n = index_.count();
-  for (int r = 0; r < n; ++r)
-    append(titleText_.read(index_.field(r, 1), index_.field(r, 2)), index_.field(r, 3));
+  for (int r = 0; r < n; ++r) {
+    // The title's fields before its text record's.
+    std::string title = titleText_.read(index_.fields(r, 1, 2));
+    append(std::move(title), index_.field(r, 3));
+  }
   for (tk::Label* row : rows) row->setFont(rowFont(row->font().color));
   listReady();
 }
 
 std::string Tfrm05::entryText(int32_t record) const {
-  return entryText_.read(topics_.field(record - 1, 1), topics_.field(record - 1, 2));
+  return entryText_.read(topics_.fields(record - 1, 1, 2));
 }

@@ -81,7 +81,7 @@ void Tfrm33::FormCreate(tk::Component*) {
   Label1->setCaption(un1::Titles[size_t(c.heading)]);
   for (int rec = c.first - 1; rec <= c.last - 1; ++rec) {
     if (int(entries_.size()) >= kCapacity) throw tk::RangeError();
-    const std::string name = names_.read(index_.field(rec, 1), index_.field(rec, 2));
+    const std::string name = names_.read(index_.fields(rec, 1, 2));
     entries_.push_back(rec);
     me1->add(readers::listedName(name));
   }
@@ -108,7 +108,7 @@ void Tfrm33::me1Click(tk::Component*) {
   lcap->setCaption(me1->item(i));
   readers::visualWrap(*lcap);
   const int32_t rec = entries_[size_t(i)];
-  text_->setText(texts_.read(index_.field(rec, 3), index_.field(rec, 4)));
+  text_->setText(texts_.read(index_.fields(rec, 3, 4)));
 }
 
 void Tfrm33::me1DrawItem(tk::Component*, int index, tk::Rect rect, bool) {

@@ -51,13 +51,13 @@ void Tfrm34::Image5Click(tk::Component* sender) {
   const int n = index_.count();
   for (int r = 0; r < n; ++r) {
     if (index_.field(r, 6) != button->tag) continue;
-    append(tk::trim(titleText_.read(index_.field(r, 2), index_.field(r, 3))), r);
+    append(tk::trim(titleText_.read(index_.fields(r, 2, 3))), r);
   }
   listReady();
 }
 
 std::string Tfrm34::entryText(int32_t record) const {
-  return entryText_.read(index_.field(record, 4), index_.field(record, 5));
+  return entryText_.read(index_.fields(record, 4, 5));
 }
 
 void Tfrm34::ringTail() {

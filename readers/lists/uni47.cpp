@@ -38,7 +38,7 @@ void Tfrm47::FormCreate(tk::Component*) {
   // The count is fixed; a record that is not there stops the loading with
   // the conversion error, keeping the terms before it.
   for (int r = 0; r < kTerms; ++r) {
-    std::string term = terms_.read(index_.field(r, 2), index_.field(r, 3));
+    std::string term = terms_.read(index_.fields(r, 2, 3));
     if (term.empty()) throw tk::RangeError();
     if (term.back() == kClosingBracket) term += kClosingTail;
     LS1->add(std::move(term));
@@ -61,7 +61,7 @@ void Tfrm47::LS1KeyDown(tk::Component*, int& key, tk::ShiftState) {
 void Tfrm47::LS1Click(tk::Component*) {
   const int i = LS1->itemIndex();
   if (i < 0) return;  // a click below the last term selects nothing
-  List1->setText(definitions_.read(index_.field(i, 4), index_.field(i, 5)));
+  List1->setText(definitions_.read(index_.fields(i, 4, 5)));
 }
 
 void Tfrm47::LS1DrawItem(tk::Component*, int index, tk::Rect rect, bool) {

@@ -62,6 +62,16 @@ class ListScreenTest : public ScreenTest {
     EXPECT_NE(d->boxes()[0].find(part), std::string::npos) << d->boxes()[0];
     d->dismissBox();
   }
+  // Each step in turn leaves the list's top index at 0 (a list with
+  // nothing in it, whose bound is that of no items).
+  void expectStepsStayAtTop(const char* form, std::initializer_list<const char*> steps,
+                            const std::function<int32_t()>& top) {
+    for (const char* step : steps) {
+      tap(form, step);
+      EXPECT_EQ(top(), 0) << step;
+    }
+  }
+  static int32_t listPos() { return un1::ListPos; }
 
   // The index of six fields (entry number, title offset and length, text
   // offset and length, category), its titles and its texts.
@@ -253,10 +263,10 @@ TEST_F(Tfrm34Test, ACategoryFillsTheListTrimmedAndTheStepsKeepItsBounds) {
   Tfrm34* f = open34();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(boxes(), std::vector<std::string>{});
-  // Before any category: no rows, and the steps do nothing.
+  // Before any category: no rows, B = 0 - 9, and the steps do nothing.
   EXPECT_EQ(f->count(), 0);
-  for (const char* s : {"ldntrs", "ldntrp", "luptrs", "luptrp"}) tap("frm34", s);
-  EXPECT_EQ(un1::ListPos, 0);
+  EXPECT_EQ(f->bound(), -9);
+  expectStepsStayAtTop("frm34", {"ldntrs", "ldntrp", "ldntrs", "luptrs", "luptrp"}, listPos);
   EXPECT_EQ(captions(f->rows), std::vector<std::string>(9, "<hidden>"));
 
   struct Case {
@@ -348,6 +358,8 @@ TEST_F(Tfrm34Test, MissingGarbledAndOverfullFilesAreReportedAndTheScreenGoesOn) 
     Tfrm34* f = open34();
     ASSERT_NE(f, nullptr);
     expectBox("Cannot open file \"data\\1veram319\"");
+    EXPECT_EQ(f->bound(), -9);
+    expectStepsStayAtTop("frm34", {"ldntrs", "ldntrp"}, listPos);
     tap("frm34", "Image2");
     EXPECT_EQ(f->count(), 0);
     EXPECT_EQ(boxes(), std::vector<std::string>{});
@@ -467,6 +479,8 @@ TEST_F(Tfrm05Test, MissingAndOverfullSetsAreReportedAndEscStillLeaves) {
     ASSERT_NE(f, nullptr);
     expectBox("Cannot open file \"data\\1veram018\"");
     EXPECT_EQ(f->count(), 0);
+    EXPECT_EQ(f->bound(), -9);
+    expectStepsStayAtTop("frm05", {"ldntrs", "ldntrp"}, listPos);
     d->key(tk::keys::Escape);
     EXPECT_EQ(d->form("frm05"), nullptr);
   }
@@ -719,6 +733,9 @@ TEST_F(Tfrm04Test, MissingAndOverfullFilesAreReportedAndTheScreenGoesOn) {
     ASSERT_NE(f, nullptr);
     expectBox("Cannot open file \"data\\1veram04\"");
     EXPECT_EQ(f->me1->count(), 0);
+    // Neither column was counted: both step as empty columns.
+    expectStepsStayAtTop("frm04", {"Label12", "Label14"}, [f] { return f->top1(); });
+    expectStepsStayAtTop("frm04", {"l4", "l8"}, [f] { return f->top2(); });
     tap("frm04", "l2");
     EXPECT_EQ(d->form("frm04"), nullptr);
   }
@@ -823,9 +840,10 @@ TEST_F(Tfrm33Test, EmptyRowsAndWideNamesStillShowTheirEntry) {
   d->click(item(f, 0));
   EXPECT_EQ(f->lcap->caption(), "");
   EXPECT_EQ(f->lmtn->caption().substr(0, 4), "e1 1");
-  // One word wider than the label: whole on the first line.
+  // One word wider than the label: whole on the first line, and the
+  // second line empty.
   d->click(item(f, 2));
-  EXPECT_EQ(f->lcap->caption(), wide);
+  EXPECT_EQ(f->lcap->caption(), wide + "\r\n");
   // Words: the front ones move to the second line.
   d->click(item(f, 3));
   const std::string c = f->lcap->caption();
@@ -855,6 +873,84 @@ TEST_F(Tfrm33Test, AShortOrMissingIndexIsReportedAndEscStillLeaves) {
     d->key(tk::keys::Escape);
     EXPECT_EQ(d->form("frm33"), nullptr);
     EXPECT_EQ(boxes(), std::vector<std::string>{});
+  }
+}
+
+// ------------------------------------------------------------ field order
+
+// An entry whose two fields (an offset and its length, or a title and its
+// row's record) are both not numbers: the error box names the one read
+// first, the first of the two, on every compiler.
+using FieldOrderTest = ListScreenTest;
+
+TEST_F(FieldOrderTest, TheErrorBoxNamesTheFirstOfTwoBadFields) {
+  static constexpr char kFirst[] = "first!!!";
+  static constexpr char kSecond[] = "second!!";
+  struct Case {
+    const char* what;
+    std::function<void()> write;  // the screen's files, good
+    const char* index;            // whose every record gets both fields bad
+    int width, first, second;
+    std::function<void()> read;   // opens the screen and reads the entry
+    const char* form;
+    const char* back;
+  };
+  auto tapFirst34 = [this] {
+    open34();
+    tap("frm34", "Image2");
+  };
+  auto tapRow34 = [this, tapFirst34] {
+    tapFirst34();
+    dismissBoxes();
+    tap("frm34", "Label2");
+  };
+  const Case cases[] = {
+      {"Tfrm33 name", [this] { write33(240); }, "data\\1veram316", 32, 1, 2, [this] { open33(1); }, "frm33", "l2"},
+      {"Tfrm33 text", [this] { write33(240); }, "data\\1veram316", 32, 3, 4,
+       [this] { d->click(item(open33(1), 0)); }, "frm33", "l2"},
+      {"Tfrm47 term", [this] { write47(Tfrm47::kTerms, {"term"}); }, "data\\1veram41", 40, 2, 3,
+       [this] { open47(); }, "frm47", "l1"},
+      {"Tfrm47 definition", [this] { write47(Tfrm47::kTerms, {"term"}); }, "data\\1veram41", 40, 4, 5,
+       [this] { d->click(open47()->LS1->clientToScreen({100, 11})); }, "frm47", "l1"},
+      {"Tfrm34 title", [this] { write34(categories()); }, "data\\1veram319", 48, 2, 3, tapFirst34, "frm34",
+       "Label1"},
+      {"Tfrm34 text", [this] { write34(categories()); }, "data\\1veram319", 48, 4, 5, tapRow34, "frm34", "Label1"},
+      {"Tfrm05 title", [this] { write05(1, {"a", "b"}, "x"); }, "data\\1veram012", 24, 1, 2, [this] { open05(1); },
+       "frm05", "Label1"},
+      {"Tfrm05 title before its record", [this] { write05(1, {"a", "b"}, "x"); }, "data\\1veram012", 24, 1, 3,
+       [this] { open05(1); }, "frm05", "Label1"},
+      {"Tfrm05 text", [this] { write05(1, {"a", "b"}, "x"); }, "data\\1veram014", 16, 1, 2,
+       [this] { tap(open05(1)->name(), "Label2"); }, "frm05", "Label1"},
+      {"Tfrm13 section",
+       [this] { writeViewer("data\\1veram17", "data\\1veram18", "data\\veram19", 4, {Topic{"s1", "s2"}}); },
+       "data\\1veram18", 64, 1, 2,
+       [this] {
+         un1::SelectedRecord = 0;
+         open("Tfrm13");
+       },
+       "frm13", "l9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.write();
+    std::string index = content().read(c.index);
+    const size_t records = index.size() / size_t(c.width);
+    ASSERT_GT(records, 0u);
+    for (size_t r = 0; r < records; ++r) {
+      index.replace(r * size_t(c.width) + size_t(8 * (c.first - 1)), 8, kFirst);
+      index.replace(r * size_t(c.width) + size_t(8 * (c.second - 1)), 8, kSecond);
+    }
+    content().write(c.index, index);
+    c.read();
+    ASSERT_NE(d->form(c.form), nullptr);
+    // (A click on a list box row runs its action on the press and again
+    // on the release: each box names the first field.)
+    ASSERT_FALSE(boxes().empty());
+    for (const std::string& box : boxes()) EXPECT_EQ(box, std::string("'") + kFirst + "' is not a valid integer value");
+    dismissBoxes();
+    tap(c.form, c.back);
+    EXPECT_EQ(d->form(c.form), nullptr);
+    dismissBoxes();
   }
 }
 

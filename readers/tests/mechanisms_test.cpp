@@ -33,7 +33,9 @@ TEST(VisualWrapTest, MovesWordsFromTheFrontToASecondLine) {
       {"two words moved", "aaa bbb ccc ddd", 80, "ccc ddd\r\naaa bbb "},
       // The rest must be narrower than the label, not just as wide.
       {"rest exactly as wide moves on", "aaa bbb ccc", 70, "ccc\r\naaa bbb "},
-      {"one long word stays", "abcdefghijkl", 50, "abcdefghijkl"},
+      // Nothing to move: the caption still takes the line break, so the
+      // over-wide word stands alone on the first line, the second empty.
+      {"one long word, second line empty", "abcdefghijkl", 50, "abcdefghijkl\r\n"},
       {"blanks run out", "aa bbbbbbbbbb", 50, "bbbbbbbbbb\r\naa "},
   };
   for (const WrapCase& c : cases) EXPECT_EQ(visualWrap(c.caption, c.width, fixed), c.expected) << c.what;

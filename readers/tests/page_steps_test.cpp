@@ -44,6 +44,17 @@ constexpr auto LD = Step::LineDown;
 constexpr auto PU = Step::PageUp;
 constexpr auto PD = Step::PageDown;
 
+// Runs one step; whether it redrew.
+bool run(PageSteps& steps, Step s) {
+  switch (s) {
+    case Step::LineUp: return steps.lineUp();
+    case Step::LineDown: return steps.lineDown();
+    case Step::PageUp: return steps.pageUp();
+    case Step::PageDown: return steps.pageDown();
+  }
+  return false;
+}
+
 const StepCase kCases[] = {
     // Paged title lists, 9 rows, page 8: 30 titles give B = 20.
     {L, 30, 9, 8, 0, LU, 0, false, 20},
@@ -127,19 +138,30 @@ TEST(PageStepsTest, EveryVariantFollowsItsRules) {
     steps.redraw = [&] { ++redraws; };
     steps.setCount(c.n);
     t = c.start;
-    bool r = false;
-    switch (c.step) {
-      case Step::LineUp: r = steps.lineUp(); break;
-      case Step::LineDown: r = steps.lineDown(); break;
-      case Step::PageUp: r = steps.pageUp(); break;
-      case Step::PageDown: r = steps.pageDown(); break;
-    }
+    const bool r = run(steps, c.step);
     const std::string what = name(c.kind) + " n=" + std::to_string(c.n) + " K=" + std::to_string(c.rows) +
                              " start=" + std::to_string(c.start) + " step=" + std::to_string(int(c.step));
     EXPECT_EQ(steps.bound(), c.expectedBound) << what;
     EXPECT_EQ(t, c.expectedTop) << what;
     EXPECT_EQ(r, c.redrawn) << what;
     EXPECT_EQ(redraws, c.redrawn ? 1 : 0) << what;
+  }
+}
+
+TEST(PageStepsTest, AViewNotYetCountedHasTheBoundOfNoItems) {
+  // A list that starts empty (no category chosen yet, a file that did not
+  // load) steps by the bound of n = 0 until its content is counted.
+  for (PagingKind kind : {L, C, W, T, K}) {
+    int32_t t = 0;
+    PageSteps empty(kind, 9, 8, t);
+    int32_t u = 0;
+    PageSteps counted(kind, 9, 8, u);
+    counted.setCount(0);
+    EXPECT_EQ(empty.bound(), counted.bound()) << name(kind);
+    for (Step s : {LD, PD, LU, PU, LD}) {
+      run(empty, s);
+      EXPECT_EQ(t, 0) << name(kind) << " step=" << int(s);
+    }
   }
 }
 

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   d.run([] {
     readers::IndexFile topics("data\\1veram618", 16);
     readers::TextSource text("data\\veram620");
-    const std::string topic = text.read(topics.field(1, 1), topics.field(1, 2));
+    const std::string topic = text.read(topics.fields(1, 1, 2));
     un1::SelectedRecord = 1;
     un1::SelectedTitle = topic.substr(0, topic.find('\r'));
     shell::openScreen("Tfrm65");

@@ -102,9 +102,7 @@ void SectionViewer::FormShow(tk::Component*) {
 
   // 2. The topic text.
   const int r = un1::SelectedRecord + kind_.recordAdjust;
-  const int32_t offset = sources_->topics.field(r, 1);
-  const int32_t length = sources_->topics.field(r, 2);
-  topic_ = sources_->text.read(offset, length);
+  topic_ = sources_->text.read(sources_->topics.fields(r, 1, 2));
   topicMemo->setText(topic_);
 
   // 3. The whole-text entry.
@@ -114,7 +112,7 @@ void SectionViewer::FormShow(tk::Component*) {
   // 4. The section pairs.
   std::vector<std::pair<int32_t, int32_t>> pairs;
   for (int k = 1; k <= kind_.sections; ++k)
-    pairs.emplace_back(sources_->sections.field(r, 2 * k - 1), sources_->sections.field(r, 2 * k));
+    pairs.push_back(sources_->sections.fields(r, 2 * k - 1, 2 * k));
   pairs_ = std::move(pairs);
 
   // 5, 6. The entries of the listed sections, numbered densely.
