@@ -136,6 +136,9 @@ class Control : public Component {
   virtual void mouseUp(MouseButton b, ShiftState s, int x, int y);
   virtual void mouseMove(ShiftState s, int x, int y);
   virtual void click();
+  // Whether a press and release of the left button inside the control is
+  // its click. The list kinds click when their selection is made instead.
+  virtual bool clicksOnRelease() const { return true; }
   virtual void dblClick();
   virtual void keyDown(int& key, ShiftState s);
   virtual void keyPress(int& key);

@@ -21,6 +21,7 @@ class ComboBox : public Control {
   const char* kind() const override { return "combobox"; }
   bool windowed() const override { return true; }
   bool focusable() const override { return true; }
+  bool clicksOnRelease() const override { return false; }
   static void registerKind();
 
   int count() const { return items_.count(); }

@@ -185,8 +185,14 @@ void ListBox::mouseDown(MouseButton b, ShiftState s, int x, int y) {
         return;
       }
     }
+    // A press on a row chooses it and clicks, as the platform's list does
+    // even for the row already chosen; the second press of a double click
+    // is the double click's alone.
     int i = itemAt({x, y});
-    if (i >= 0) select(i, true);
+    if (i >= 0) {
+      setItemIndex(i);
+      if (!(s & ssDouble)) click();
+    }
   }
   Control::mouseDown(b, s, x, y);
 }

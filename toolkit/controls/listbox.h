@@ -22,6 +22,7 @@ class ListBox : public Control {
   const char* kind() const override { return "listbox"; }
   bool windowed() const override { return true; }
   bool focusable() const override { return true; }
+  bool clicksOnRelease() const override { return false; }
   static void registerKind();
 
   // Items with an optional picture each.

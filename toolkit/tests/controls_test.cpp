@@ -121,6 +121,47 @@ TEST_F(Fixture, ListBoxSelectsByKeyAndClickAndReportsIndexErrors) {
   EXPECT_THROW(lb->item(10), ListIndexError);
 }
 
+// A list box and a combo box click when a row is chosen, not on every
+// release: a click on a row fires OnClick once (the row already chosen
+// included), a double click fires OnClick then OnDblClick, and a click that
+// opens or closes a combo box's list fires nothing.
+TEST_F(Fixture, ListAndComboClicksComeFromTheSelectionOnly) {
+  ListBox* lb = nullptr;
+  ComboBox* cb = nullptr;
+  std::vector<std::string> seen;
+  d.run([&] {
+    lb = f->create<ListBox>("lb");
+    lb->setParent(f);
+    lb->setBounds({0, 0, 200, 100});
+    lb->setItemHeight(22);
+    for (int i = 0; i < 3; ++i) lb->add("item" + std::to_string(i));
+    lb->onClick = [&](Component*) { seen.push_back("list " + std::to_string(lb->itemIndex())); };
+    lb->onDblClick = [&](Component*) { seen.push_back("double " + std::to_string(lb->itemIndex())); };
+    cb = f->create<ComboBox>("cb");
+    cb->setParent(f);
+    cb->setBounds({300, 100, 150, 30});
+    cb->setItemHeight(22);
+    for (const char* s : {"one", "two"}) cb->add(s);
+    cb->onClick = [&](Component*) { seen.push_back("combo " + std::to_string(cb->itemIndex())); };
+  });
+  d.click(lb->clientToScreen({50, 22 + 11}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 1"}));
+  d.advance(1000);  // past the double-click time
+  d.click(lb->clientToScreen({50, 22 + 11}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 1", "list 1"})) << "the same row again";
+  d.advance(1000);
+  seen.clear();
+  d.doubleClick(lb->clientToScreen({50, 2 * 22 + 11}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"list 2", "double 2"}));
+  seen.clear();
+  d.click(cb->clientToScreen({cb->width() / 2, cb->height() / 2}));
+  ASSERT_TRUE(cb->droppedDown());
+  d.advance(1000);
+  d.click(cb->clientToScreen({cb->width() / 2, cb->height() / 2}));
+  EXPECT_FALSE(cb->droppedDown());
+  EXPECT_TRUE(seen.empty()) << seen.front();
+}
+
 TEST_F(Fixture, ComboBoxChoosingFiresChangeAndClickWhileTextAssignmentDoesNot) {
   ComboBox* cb = nullptr;
   std::vector<std::string> seen;
