@@ -65,6 +65,36 @@ TEST_F(Core, WindowedControlsLieAboveGraphicOnesWhateverTheirOrder) {
   EXPECT_EQ(order[1]->name(), "panel");
 }
 
+// A control placed on itself or on a control lying on it is refused, and
+// the controls stay where they lay.
+TEST_F(Core, AControlCannotLieOnItselfOrOnOneOfItsOwn) {
+  d.run([&] {
+    auto* f = new LogForm;
+    auto* outer = f->add<Panel>("outer", {0, 0, 100, 100});
+    auto* inner = f->add<Panel>("inner", {0, 0, 50, 50}, outer);
+    auto* innermost = f->add<Panel>("innermost", {0, 0, 20, 20}, inner);
+    struct Case { Panel* control; Panel* parent; const char* error; };
+    const Case cases[] = {
+        {outer, outer, "outer cannot lie on itself"},
+        {outer, inner, "outer cannot lie on inner, which lies on it"},
+        {outer, innermost, "outer cannot lie on innermost, which lies on it"},
+        {inner, innermost, "inner cannot lie on innermost, which lies on it"},
+    };
+    for (const Case& c : cases) {
+      try {
+        c.control->setParent(c.parent);
+        ADD_FAILURE() << c.error;
+      } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), c.error);
+      }
+    }
+    EXPECT_EQ(outer->parent(), f);
+    EXPECT_EQ(inner->parent(), outer);
+    EXPECT_EQ(innermost->parent(), inner);
+    EXPECT_EQ(innermost->form(), f);
+  });
+}
+
 TEST_F(Core, BringToFrontAndSendToBackReorderWithinAKind) {
   d.run([&] {
     auto* f = new LogForm;
@@ -400,6 +430,42 @@ TEST(Desktop, CentringAndTheRingConversionOnALargeDesktop) {
   });
   EXPECT_EQ(f->clientOrigin(), (Point{192, 144}));
   EXPECT_EQ(d.centreOf("Big", "l"), (Point{192 + 25, 144 + 40}));
+}
+
+// A form with a designed position stands at its designed place on the
+// 640 by 480 desktop it was designed for, centred on a larger desktop, and
+// kept whole on a smaller one.
+TEST(Desktop, ADesignedPositionIsAPlaceOnTheCentredDesignedDesktop) {
+  struct Case { Size desktop; BorderStyle border; Point expected; };
+  const Case cases[] = {
+      {{640, 480}, BorderStyle::Dialog, {259, 293}},
+      {{1280, 1024}, BorderStyle::Dialog, {320 + 259, 272 + 293}},
+      {{1920, 1080}, BorderStyle::None, {640 + 259, 300 + 293}},
+      // 275 by 163 with the dialog frame: the most that keeps it whole.
+      {{320, 240}, BorderStyle::Dialog, {320 - 275, 240 - 163}},
+      // Larger than the desktop: its top left corner at the desktop's.
+      {{200, 100}, BorderStyle::None, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.desktop.width) + "x" + std::to_string(c.desktop.height));
+    TestDriver d({}, c.desktop);
+    LogForm* f = nullptr;
+    d.run([&] {
+      f = new LogForm("TPlaced");
+      f->position = FormPosition::Designed;
+      f->borderStyle = c.border;
+      f->setBounds({259, 293, 269, 138});
+      f->add<Label>("l", {0, 0, 10, 10});
+      f->show();
+    });
+    EXPECT_EQ((Point{f->left(), f->top()}), c.expected);
+    // Shown again, it stays where it was placed.
+    d.run([&] {
+      f->hide();
+      f->show();
+    });
+    EXPECT_EQ((Point{f->left(), f->top()}), c.expected);
+  }
 }
 
 TEST(Files, BackslashNamesAndOtherCaseResolve) {
