@@ -468,6 +468,59 @@ TEST(Desktop, ADesignedPositionIsAPlaceOnTheCentredDesignedDesktop) {
   }
 }
 
+// In the Forms mode the window covers the forms shown and nothing else:
+// one form's own rectangle, the rectangle holding two, none while none is
+// shown; the frame is that part of the desktop, and input stays in desktop
+// coordinates.
+TEST(Desktop, AWindowInTheFormsModeCoversTheFormsShownAndNothingElse) {
+  events.clear();
+  TestDriver d({}, {1280, 1024}, WindowMode::Forms);
+  EXPECT_TRUE(d.window().empty());
+  LogForm* f = nullptr;
+  LogForm* box = nullptr;
+  d.run([&] {
+    f = new LogForm("TLauncher");
+    f->position = FormPosition::Designed;
+    f->setBounds({167, 134, 319, 181});
+    f->setColor(colors::navy);
+    auto* hot = f->add<Panel>("hot", {10, 20, 30, 40});
+    hot->setColor(colors::maroon);
+    hot->onClick = logClick("hot");
+    f->show();
+  });
+  const Rect own{320 + 167, 272 + 134, 319, 181};
+  EXPECT_EQ(d.window(), own);
+  ASSERT_EQ(d.frame().bounds(), (Rect{0, 0, 319, 181}));
+  EXPECT_EQ(d.frame().colorAt(0, 0), colors::navy);
+  EXPECT_EQ(d.frame().colorAt(10 + 15, 20 + 20), colors::maroon);
+  d.click({own.left + 10 + 15, own.top + 20 + 20});
+  EXPECT_EQ(events, std::vector<std::string>{"click hot"});
+
+  // A second form, centred on the desktop and wider than the first: the
+  // window holds both, black where neither lies.
+  d.run([&] {
+    box = new LogForm("TBox");
+    box->setBounds({0, 0, 600, 100});
+    box->setColor(colors::green);
+    box->add<Label>("l", {0, 0, 5, 5});
+    box->show();
+  });
+  const Rect boxRect{340, 462, 600, 100};
+  EXPECT_EQ((Rect{box->left(), box->top(), 600, 100}), boxRect);
+  const Rect w{340, 406, 600, 181};
+  EXPECT_EQ(d.window(), w);
+  ASSERT_EQ(d.frame().bounds(), (Rect{0, 0, 600, 181}));
+  EXPECT_EQ(d.frame().colorAt(500 - w.left, 420 - w.top), colors::navy);
+  EXPECT_EQ(d.frame().colorAt(900 - w.left, 500 - w.top), colors::green);
+  EXPECT_EQ(d.frame().colorAt(900 - w.left, 420 - w.top), colors::black);
+
+  d.run([&] { box->hide(); });
+  EXPECT_EQ(d.window(), own);
+  EXPECT_EQ(d.frame().colorAt(0, 0), colors::navy);
+  d.run([&] { f->hide(); });
+  EXPECT_TRUE(d.window().empty());
+}
+
 TEST(Files, BackslashNamesAndOtherCaseResolve) {
   namespace fs = std::filesystem;
   testkit::ContentFolder folder("tk-files");
