@@ -4,6 +4,8 @@
 # of running on with no window.
 # usage: no_display_test.sh PROGRAM...   (from the folder they run in)
 set -u
+# A sanitized build reports only what it finds, not the suppressions it used.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-}${LSAN_OPTIONS:+:}print_suppressions=0"
 fail=0
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
