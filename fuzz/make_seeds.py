@@ -75,6 +75,9 @@ media med1
 ddeclient conv1 ddeservice=progman ddetopic=progman
 """)
 
+# A panel that names itself as its parent once hung the loader.
+put("form_description", "regression-parent-loop", b"form TFuzz\npanel p parent=p\n")
+
 # ---- pictures
 def bmp_file(info, pixels):
     return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 14 + len(info)) + info + pixels

@@ -134,4 +134,72 @@ start sigterm
   finish
 } || failed=1
 
+
+# ---------------------------------------------------------------------------
+# A desktop larger than the program's own: 1280 by 1024, on which the 640 by
+# 480 screens stand centred at (320, 272). The launcher's window is its form,
+# at its designed place (167, 134) within that frame, and ends by its quit
+# hotspot; the search dialog opened from a title list stands at its designed
+# place (259, 293) within the frame, and outside the frame the desktop stays
+# black.
+large_x=320 large_y=272
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$out/display-large" 2>"$out/xvfb-large.log" &
+xvfb_large=$!
+trap 'kill "$xvfb_large" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 100); do
+  [ -s "$out/display-large" ] && break
+  sleep 0.1
+done
+[ -s "$out/display-large" ] || { echo "desktop test: the large Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$out/display-large")
+
+# large_start RUN PROGRAM: the first runs' start, for a program of the
+# build folder.
+large_start() {
+  prog=$build/$2
+  start "$1"
+}
+# The rectangle "left top width height" of the one visible window.
+window_rect() {
+  local id
+  id=$(xdotool search --onlyvisible --name '.' | head -1)
+  xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# The colour of a pixel of the last screenshot, as #RRGGBB.
+pixel() { convert "$(ls -t "$out/$run"-*.png | head -1)" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+# large_expect WHAT ACTUAL EXPECTED
+large_expect() {
+  [ "$2" = "$3" ] && return 0
+  echo "desktop test ($run): $1 is '$2', not '$3'" >&2
+  return 1
+}
+
+large_start setup-large setup/setup
+{
+  large_expect "the launcher's window" "$(window_rect)" "$((large_x + 167)) $((large_y + 134)) 319 181" &&
+  # Onto the quit hotspot first, then the press, so that it lands on a
+  # window that knows the pointer.
+  xdotool mousemove $((large_x + 167 + 62)) $((large_y + 134 + 136)) && sleep 0.5 &&
+  xdotool click 1 &&
+  finish
+} || failed=1
+
+# The walk of the first run to the name list Tfrm12, whose search hotspot
+# opens the dialog: its caption bar is the active dialog's navy, the rest of
+# the desktop outside the frame black.
+large_start search-large tulma
+{
+  click $((large_x + 320)) $((large_y + 240)) "intro-skipped" &&
+  click $((large_x + 332)) $((large_y + 407)) "section-menu" &&
+  click $((large_x + 480)) $((large_y + 128)) "title-list" &&
+  click $((large_x + 96)) $((large_y + 384)) "search-dialog" &&
+  large_expect "the dialog's caption bar" "$(pixel $((large_x + 259 + 100)) $((large_y + 293 + 10)))" "#000080" &&
+  large_expect "the frame's left" "$(pixel $((large_x - 1)) $((large_y + 293 + 10)))" "#000000" &&
+  large_expect "below the frame" "$(pixel $((large_x + 259 + 100)) $((large_y + 480)))" "#000000" &&
+  large_expect "the desktop's corner" "$(pixel 1279 1023)" "#000000" &&
+  kill -TERM "$tulma" &&
+  finish
+} || failed=1
+
 exit $failed

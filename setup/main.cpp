@@ -1,8 +1,6 @@
-// The launcher's process entry: the launcher on the desktop backend, shut
-// down in order before the process ends; everything else is in setupMain.
-#include <cstdio>
-#include <exception>
-
+// The launcher's process entry: the launcher on the desktop backend, in a
+// window of its form's own size, shut down in order before the process
+// ends; everything else is in setupMain.
 #include "setup/program.h"
 #include "toolkit/application.h"
 #include "toolkit/heap.h"
@@ -10,15 +8,11 @@
 
 int main() {
   tk::useTightHeap();
-  try {
-    tk::Application::install(tk::makeSdlBackend());
+  return tk::runOnDesktop("setup", tk::WindowMode::Forms, [](std::unique_ptr<tk::Backend> backend) {
+    tk::Application::install(std::move(backend));
     struct Shutdown {
       ~Shutdown() { tk::Application::shutdown(); }
     } shutdown;
     return setupMain();
-  } catch (const std::exception& e) {
-    // Only a desktop that cannot be opened at all gets here.
-    std::fprintf(stderr, "setup: %s\n", e.what());
-    return 1;
-  }
+  });
 }

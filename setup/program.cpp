@@ -10,6 +10,7 @@ int setupMain() {
   tk::Application& app = tk::app();
   // With no title set, the error box is captioned with the program's name.
   app.programName = "setup";
+  app.useStoredIcon();
   try {
     app.createForm(Form1);
   } catch (const std::exception&) {

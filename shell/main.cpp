@@ -1,7 +1,5 @@
-// The main program's process entry: the program on the desktop backend.
-#include <cstdio>
-#include <exception>
-
+// The main program's process entry: the program on the desktop backend, in
+// one window over the whole desktop, which its backdrop covers.
 #include "shell/main.h"
 #include "toolkit/heap.h"
 #include "toolkit/sdl/sdl_backend.h"
@@ -13,11 +11,5 @@ int main() {
   // libraries load, which begins as the display has started, no thread can
   // be started.
   preloadStartupPictures();
-  try {
-    return runTulma(tk::makeSdlBackend());
-  } catch (const std::exception& e) {
-    // Only a desktop that cannot be opened at all gets here.
-    std::fprintf(stderr, "tulma: %s\n", e.what());
-    return 1;
-  }
+  return tk::runOnDesktop("tulma", tk::WindowMode::Desktop, runTulma);
 }

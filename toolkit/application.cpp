@@ -358,15 +358,23 @@ void Application::setHint(std::string text) {
 
 void Application::composeNow() {
   Bitmap& frame = backend_->frame();
-  // A new frame (the window's surface made again) is composed whole.
-  if (frame.data() != framePixels_ || frame.bounds() != frameBounds_) {
+  // The frame holds the part of the desktop the window shows: desktop
+  // coordinates less the window's corner are frame coordinates.
+  const Rect win = backend_->window();
+  auto at = [&win](const Rect& r) { return r.offset(-win.left, -win.top); };
+  // A new frame (the window's surface made again, or the window moved) is
+  // composed whole.
+  if (frame.data() != framePixels_ || frame.bounds() != frameBounds_ || win != frameWindow_) {
     framePixels_ = frame.data();
     frameBounds_ = frame.bounds();
+    frameWindow_ = win;
     desktopDirty_ = desktop_;
   }
-  Rect d = desktopDirty_.intersect(frame.bounds());
+  Rect d = desktopDirty_.intersect(win).intersect(frame.bounds().offset(win.left, win.top));
   desktopDirty_ = {};
   if (d.empty()) return;
+  // The clip of every drawing below, in frame coordinates.
+  const Rect fd = at(d);
   TextEngine& te = TextEngine::instance();
   auto composed = [](const Form* f) { return f->visible_ && (!f->surface_.empty() || f->plainColour()); };
   // Forms below one that covers the whole area are not seen.
@@ -386,7 +394,7 @@ void Application::composeNow() {
     std::vector<Rect> parts{r.intersect(d)};
     for (size_t j = above; j < stack_.size() && !parts.empty(); ++j)
       if (composed(stack_[j])) subtract(parts, stack_[j]->frameRect());
-    for (const Rect& p : parts) frame.fill(p, c);
+    for (const Rect& p : parts) frame.fill(at(p), c);
   };
   if (!covered) fillUncovered(d, 0, colors::black);
   for (size_t i = first; i < stack_.size(); ++i) {
@@ -399,41 +407,42 @@ void Application::composeNow() {
       continue;
     }
     if (f->borderStyle == BorderStyle::Dialog) {
-      frame.fill(fr, colors::btnFace, d);
-      frame.frame(fr, colors::btnShadow, 1, d);
+      frame.fill(at(fr), colors::btnFace, fd);
+      frame.frame(at(fr), colors::btnShadow, 1, fd);
       Rect bar{fr.left + Form::kDialogFrame, fr.top + Form::kDialogFrame, fr.width - 2 * Form::kDialogFrame,
                Form::kDialogCaption - 1};
-      frame.fill(bar, f == active_ ? colors::navy : colors::gray, d);
+      frame.fill(at(bar), f == active_ ? colors::navy : colors::gray, fd);
       Font cf = uiFont();
       cf.color = colors::white;
       cf.bold = true;
-      te.drawTextUtf8(frame, bar.intersect(d), bar.left + 4, bar.top + 2, cf, f->caption);
+      te.drawTextUtf8(frame, at(bar.intersect(d)), bar.left + 4 - win.left, bar.top + 2 - win.top, cf, f->caption);
       Rect x{bar.right() - 16, bar.top + 2, 14, 14};
-      frame.fill(x, colors::btnFace, d);
+      frame.fill(at(x), colors::btnFace, fd);
       cf.color = colors::black;
-      te.drawTextUtf8(frame, x.intersect(d), x.left + 3, x.top, cf, "x");
+      te.drawTextUtf8(frame, at(x.intersect(d)), x.left + 3 - win.left, x.top - win.top, cf, "x");
     }
     Point o = f->clientOrigin();
-    frame.copyFrom(f->surface_, f->surface_.bounds(), o, d);
+    frame.copyFrom(f->surface_, f->surface_.bounds(), {o.x - win.left, o.y - win.top}, fd);
   }
   if (!hintText_.empty()) {
     Font hf = uiFont();
     hf.height = 12;
     Rect hr = hintRect();
-    frame.fill(hr, colors::infoBk, d);
-    frame.frame(hr, colors::black, 1, d);
-    te.drawTextUtf8(frame, hr.intersect(d), hr.left + 4, hr.top + 2, hf, hintText_);
+    frame.fill(at(hr), colors::infoBk, fd);
+    frame.frame(at(hr), colors::black, 1, fd);
+    te.drawTextUtf8(frame, at(hr.intersect(d)), hr.left + 4 - win.left, hr.top + 2 - win.top, hf, hintText_);
   }
   // Where the window system cannot show our cursors, the frame carries them.
   if (!backend_->drawsCursor()) {
     auto it = cursorTable_.find(currentCursor_);
     if (it != cursorTable_.end()) {
       const CursorShape& c = it->second;
-      frame.copyTransparent(c.image, c.image.bounds(), {pointer_.x - c.hotspot.x, pointer_.y - c.hotspot.y}, d,
+      frame.copyTransparent(c.image, c.image.bounds(),
+                            {pointer_.x - c.hotspot.x - win.left, pointer_.y - c.hotspot.y - win.top}, fd,
                             c.transparent);
     }
   }
-  backend_->present(d);
+  backend_->present(fd);
 }
 
 void Application::movePointer(Point p) {
@@ -449,8 +458,19 @@ void Application::movePointer(Point p) {
 }
 
 void Application::paintAndPresent() {
-  for (Form* f : stack_)
-    if (f->visible_) f->paintPending();
+  Rect cover;
+  for (Form* f : stack_) {
+    if (!f->visible_) continue;
+    f->paintPending();
+    cover = cover.unite(f->frameRect());
+  }
+  // A window that follows the forms follows them before it is composed.
+  cover = cover.intersect(desktop_);
+  if (cover.empty()) cover = {};
+  if (cover != formsCover_) {
+    formsCover_ = cover;
+    backend_->formsCover(cover);
+  }
   composeNow();
   updateWindowTitle();
 }

@@ -206,6 +206,9 @@ class Application {
   Rect desktopDirty_;
   const uint32_t* framePixels_ = nullptr;
   Rect frameBounds_;
+  Rect frameWindow_;
+  // The rectangle the forms shown cover, as the backend was last told.
+  Rect formsCover_;
   Weak<Control> hintControl_;
   uint64_t hintSince_ = 0;
   std::string hintText_;

@@ -37,6 +37,18 @@ struct CursorShape {
   Color transparent = colors::fuchsia;
 };
 
+// How the program's window stands on the desktop.
+enum class WindowMode {
+  // One window over the whole desktop: the backdrop and every form are
+  // composed into it.
+  Desktop,
+  // A borderless window over the forms shown and nothing else, for a
+  // program without a backdrop: it covers the smallest rectangle holding
+  // every form shown (one main form: that form's own rectangle) and is hidden
+  // while none is.
+  Forms,
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -48,8 +60,19 @@ class Backend {
   // to the next: the window's own pixels where the window system lets the
   // program draw into them, so that nothing is copied on the way out.
   virtual Bitmap& frame() = 0;
-  // Shows the dirty area of frame().
+  // Shows the dirty area of frame() (frame coordinates).
   virtual void present(const Rect& dirty) = 0;
+  // The part of the desktop the window shows, which frame() holds: its top
+  // left corner is the frame's origin. Input comes in desktop coordinates
+  // whatever the window's place.
+  virtual Rect window() const {
+    Size d = desktopSize();
+    return {0, 0, d.width, d.height};
+  }
+  // The forms shown now cover r on the desktop (empty when none is shown):
+  // a window in the Forms mode moves and sizes itself to it; the desktop
+  // window stays as it is.
+  virtual void formsCover(const Rect& /*r*/) {}
   // The pointer was moved by the program.
   virtual void warpPointer(Point) {}
   // Shows a cursor; null for the default arrow, `hand` for the system hand.

@@ -4,6 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
+#include "toolkit/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/kind.h"
 #include "toolkit/text.h"
@@ -94,6 +95,10 @@ bool Control::showing() const {
 
 void Control::setParent(Control* p) {
   if (p == parent_) return;
+  // A control lying on itself or on one of its own would make the chain of
+  // parents a loop that never reaches its form.
+  for (Control* a = p; a; a = a->parent_)
+    if (a == this) throw Error(name() + " cannot lie on " + (p == this ? "itself" : p->name() + ", which lies on it"));
   if (parent_) {
     invalidate();
     auto& v = parent_->children_;

@@ -73,6 +73,7 @@ class Control : public Component {
   bool showing() const;
 
   Control* parent() const { return parent_; }
+  // Raises Error when p is the control itself or lies on it.
   virtual void setParent(Control* p);
   const std::vector<Control*>& children() const { return children_; }
   // Children in the order they paint and are walked by the ring: graphic

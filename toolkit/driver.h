@@ -20,8 +20,9 @@ namespace tk {
 class TestDriver {
  public:
   // Makes a fresh headless application with a desktop of the given size and
-  // changes into dir (the content folder) when it is not empty.
-  explicit TestDriver(std::string dir = {}, Size desktop = {640, 480});
+  // changes into dir (the content folder) when it is not empty; its window
+  // stands on the desktop in the given mode.
+  explicit TestDriver(std::string dir = {}, Size desktop = {640, 480}, WindowMode mode = WindowMode::Desktop);
   ~TestDriver();
   TestDriver(const TestDriver&) = delete;
   TestDriver& operator=(const TestDriver&) = delete;
@@ -75,7 +76,10 @@ class TestDriver {
   void dismissBox();
   // Every message box text shown since the driver started.
   const std::vector<std::string>& boxLog() const;
+  // The window's frame (frame coordinates: desktop coordinates less the
+  // corner of window()), and the part of the desktop the window shows.
   const Bitmap& frame();
+  Rect window() const;
   // The window's title and icon as the desktop was last given them (an
   // empty icon when none was).
   std::string windowTitle() const;

@@ -62,6 +62,11 @@ Point Form::clientOrigin() const {
   return {rect_.left, rect_.top};
 }
 
+Rect Form::designedDesktop(Size d) {
+  return {(d.width - kDesignedDesktop.width) / 2, (d.height - kDesignedDesktop.height) / 2, kDesignedDesktop.width,
+          kDesignedDesktop.height};
+}
+
 Rect Form::frameRect() const {
   if (borderStyle == BorderStyle::Dialog)
     return {rect_.left, rect_.top, rect_.width + 2 * kDialogFrame, rect_.height + 2 * kDialogFrame + kDialogCaption};
@@ -95,6 +100,14 @@ void Form::show() {
         Rect fr = frameRect();
         rect_.left = (d.width - fr.width) / 2;
         rect_.top = (d.height - fr.height) / 2;
+      } else {
+        // Where it stands on its own desktop; on a smaller desktop it is
+        // moved as little as keeps it whole on the desktop (its top left
+        // corner where it does not fit).
+        Rect fr = frameRect();
+        Rect designed = designedDesktop(d);
+        rect_.left = std::clamp(designed.left + rect_.left, 0, std::max(0, d.width - fr.width));
+        rect_.top = std::clamp(designed.top + rect_.top, 0, std::max(0, d.height - fr.height));
       }
       placed_ = true;
     }

@@ -17,6 +17,8 @@
 namespace tk {
 
 enum class BorderStyle { None, Dialog };
+// Designed: the form stands where its description puts it (left, top) on the
+// desktop the forms were designed for, which lies centred on the desktop.
 enum class FormPosition { Designed, ScreenCenter };
 
 // The handlers a screen offers its stored description, by name.
@@ -141,6 +143,11 @@ class Form : public Control {
   Point clientOrigin() const;
   // Outer rectangle on the desktop, with the dialog frame.
   Rect frameRect() const;
+  // The desktop the stored forms were designed for, and where it lies
+  // centred on a desktop of the given size (off its edges when that is
+  // smaller).
+  static constexpr Size kDesignedDesktop{640, 480};
+  static Rect designedDesktop(Size desktop);
   static constexpr int kDialogFrame = 3;
   static constexpr int kDialogCaption = 19;
 

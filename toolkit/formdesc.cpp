@@ -205,7 +205,11 @@ void Form::load() {
         parent = dynamic_cast<Control*>(find(parentName));
         if (!parent || !parent->isContainer()) fail("no panel " + parentName + " declared before " + e.name);
       }
-      control->setParent(parent);
+      try {
+        control->setParent(parent);
+      } catch (const Error& x) {
+        fail(x.what());
+      }
     }
     apply(*this, *c, *kind, e, where);
   }

@@ -235,12 +235,14 @@ TEST_F(SearchDialogTest, MissingOrGarbledTablesAreReportedAndTheDialogStaysUsabl
 }
 
 // A search from each of the seven list screens on the demonstration
-// content: the keys of a title near the end of the list find it.
-class CallerSearchTest : public ::testing::Test {
+// content: the keys of a title near the end of the list find it. On the
+// program's own desktop and on a larger one, the dialog stands at its
+// designed place on the screen, clear of the row the search found.
+class CallerSearchTest : public ::testing::TestWithParam<tk::Size> {
  protected:
   void SetUp() override {
     tk::setResourceRoot(READERS_TEST_RES);
-    d = std::make_unique<tk::TestDriver>(testkit::ContentFolder::demoDir());
+    d = std::make_unique<tk::TestDriver>(testkit::ContentFolder::demoDir(), GetParam());
     d->run([] { shell::loadTitles(); });
     titles_ = manifest();
   }
@@ -261,7 +263,7 @@ class CallerSearchTest : public ::testing::Test {
   std::vector<Searchable> titles_;
 };
 
-TEST_F(CallerSearchTest, EveryCallerShowsTheHit) {
+TEST_P(CallerSearchTest, EveryCallerShowsTheHit) {
   struct Caller {
     const char* screen;
     int topicSet, selected;
@@ -304,6 +306,13 @@ TEST_F(CallerSearchTest, EveryCallerShowsTheHit) {
     search(c.screen, c.button, keys);
     const std::string query = sear->me1->text();
     ASSERT_FALSE(query.empty());
+    // The screen stands centred, the dialog at (259, 293) on it.
+    tk::Form* screen = d->form(form);
+    const tk::Rect onScreen{screen->left(), screen->top(), 640, 480};
+    EXPECT_EQ(onScreen, tk::Form::designedDesktop(GetParam()));
+    EXPECT_EQ((tk::Point{sear->left(), sear->top()}), (tk::Point{onScreen.left + 259, onScreen.top + 293}));
+    const tk::Rect dialog = sear->frameRect();
+    EXPECT_EQ(dialog.intersect(onScreen), dialog);
     if (std::string(c.screen) == "Tfrm47") {
       const int hit = frm47->LS1->itemIndex();
       ASSERT_GE(hit, 800);
@@ -317,6 +326,9 @@ TEST_F(CallerSearchTest, EveryCallerShowsTheHit) {
                                                              : "ls1");
       ASSERT_NE(first, nullptr);
       EXPECT_NE(first->caption().find(query), std::string::npos);
+      const tk::Point o = screen->clientOrigin(), at = first->formOrigin();
+      const tk::Rect row{o.x + at.x, o.y + at.y, first->width(), first->height()};
+      EXPECT_TRUE(row.intersect(dialog).empty()) << "the dialog covers the row found";
     }
     d->key(tk::keys::Escape);
     EXPECT_EQ(sear, nullptr);
@@ -325,6 +337,12 @@ TEST_F(CallerSearchTest, EveryCallerShowsTheHit) {
     EXPECT_TRUE(d->boxes().empty()) << d->boxes()[0];
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, CallerSearchTest,
+                         ::testing::Values(tk::Size{640, 480}, tk::Size{1280, 1024}, tk::Size{1920, 1080}),
+                         [](const ::testing::TestParamInfo<tk::Size>& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 }  // namespace
 }  // namespace readers

@@ -35,9 +35,9 @@ class LauncherTest : public ::testing::Test {
     fs::copy_file(fs::path(SETUP_TEST_MEDIA) / "setup.wav", content.root() / "data1" / "setup.wav");
   }
 
-  void start(const fs::path& dir) {
+  void start(const fs::path& dir, tk::Size desktop = {640, 480}, tk::WindowMode mode = tk::WindowMode::Desktop) {
     d.reset();
-    d = std::make_unique<tk::TestDriver>(dir.string());
+    d = std::make_unique<tk::TestDriver>(dir.string(), desktop, mode);
     exitCode = -1;
     d->start([this] { return exitCode = setupMain(); });
   }
@@ -95,6 +95,48 @@ TEST_F(LauncherTest, MissingSoundShowsTheErrorBoxAndTheLauncherStillWorks) {
   clickAt({225 + 35, 111 + 24});
   EXPECT_TRUE(endedWithZero());
   EXPECT_EQ(service->traffic->commands.size(), 2u);
+}
+
+// In a window of its own on a large desktop, as the program's entry opens
+// it: the window is the form, at its designed place within the centred 640
+// by 480 desktop, with the program's title; the error box of a missing
+// sound has a window too, and the quit hotspot ends the launcher.
+TEST_F(LauncherTest, ItsWindowIsItsFormAtItsDesignedPlaceOnALargeDesktop) {
+  struct Case { bool sound; tk::Size desktop; tk::Point corner; };
+  const Case cases[] = {
+      {true, {1280, 1024}, {320 + 167, 272 + 134}},
+      {true, {640, 480}, kOrigin},
+      {false, {1920, 1080}, {640 + 167, 300 + 134}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.desktop.width) + (c.sound ? " with sound" : " without sound"));
+    fs::remove_all(content.root() / "data1");
+    if (c.sound) withSound();
+    start(content.root(), c.desktop, tk::WindowMode::Forms);
+    const tk::Rect own{c.corner.x, c.corner.y, 319, 181};
+    if (!c.sound) {
+      ASSERT_EQ(d->boxes().size(), 1u);
+      // The box comes as the form is made, before the form is shown.
+      EXPECT_EQ(d->window(), tk::app().openMessageBoxes()[0]->frameRect());
+      d->dismissBox();
+    }
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form1->clientOrigin(), c.corner);
+    EXPECT_EQ(d->window(), own);
+    const tk::Bitmap& frame = d->frame();
+    ASSERT_EQ(frame.bounds(), (tk::Rect{0, 0, 319, 181}));
+    // The window shows the form and only the form.
+    const tk::Bitmap& form = Form1->surface();
+    ASSERT_EQ(form.bounds(), frame.bounds());
+    int differ = 0;
+    for (int y = 0; y < 181; ++y)
+      for (int x = 0; x < 319; ++x) differ += frame.pixel(x, y) != form.pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(d->windowTitle(), "setup - Form1");
+    d->click(tk::Point{c.corner.x + 28 + 34, c.corner.y + 112 + 24});
+    EXPECT_TRUE(endedWithZero());
+    EXPECT_TRUE(service->traffic->commands.empty());
+  }
 }
 
 TEST_F(LauncherTest, HotspotsLieOverTheButtonsWithTheSystemHand) {

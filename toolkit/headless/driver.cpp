@@ -40,11 +40,11 @@ struct TestDriver::Impl {
   }
 };
 
-TestDriver::TestDriver(std::string dir, Size desktop) : impl_(new Impl) {
+TestDriver::TestDriver(std::string dir, Size desktop, WindowMode mode) : impl_(new Impl) {
   char buf[4096];
   if (::getcwd(buf, sizeof buf)) impl_->oldDir = buf;
   if (!dir.empty() && ::chdir(dir.c_str()) != 0) throw Error("cannot change into " + dir);
-  auto b = std::make_unique<HeadlessBackend>(desktop);
+  auto b = std::make_unique<HeadlessBackend>(desktop, mode);
   impl_->backend = b.get();
   Application::install(std::move(b));
   impl_->ui = std::thread([this] {
@@ -208,11 +208,13 @@ const Bitmap& TestDriver::windowIcon() const { return impl_->backend->icon(); }
 
 const Bitmap& TestDriver::frame() {
   impl_->task([] {
-    app().invalidateDesktop(app().frame().bounds());
+    app().invalidateDesktop(app().backend().window());
     app().paintAndPresent();
   });
   return app().frame();
 }
+
+Rect TestDriver::window() const { return impl_->backend->window(); }
 
 bool TestDriver::saveFrame(const std::string& pngPath) { return savePng(frame(), pngPath); }
 

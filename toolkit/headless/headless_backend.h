@@ -14,8 +14,18 @@ namespace tk {
 
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(Size desktop) : size_(desktop), frame_(desktop.width, desktop.height, colors::black) {}
+  // In the Forms mode the window, and so the frame, is the rectangle of the
+  // forms shown, as the desktop backend's window is.
+  explicit HeadlessBackend(Size desktop, WindowMode mode = WindowMode::Desktop)
+      : mode_(mode), size_(desktop), window_(mode == WindowMode::Desktop ? Rect{0, 0, desktop.width, desktop.height} : Rect{}),
+        frame_(window_.width, window_.height, colors::black) {}
   Size desktopSize() const override { return size_; }
+  Rect window() const override { return window_; }
+  void formsCover(const Rect& r) override {
+    if (mode_ != WindowMode::Forms || r == window_) return;
+    window_ = r;
+    frame_ = Bitmap(r.width, r.height, colors::black);
+  }
   uint64_t now() override;
   bool wait(uint64_t deadline, InputEvent& out) override;
   Bitmap& frame() override { return frame_; }
@@ -40,7 +50,9 @@ class HeadlessBackend : public Backend {
   std::mutex m_;
   std::condition_variable cv_;
   std::deque<InputEvent> queue_;
+  WindowMode mode_;
   Size size_;
+  Rect window_;
   Bitmap frame_;
   uint64_t now_ = 1000;
   uint64_t target_ = 1000;

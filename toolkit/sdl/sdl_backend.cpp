@@ -1,5 +1,5 @@
-// The desktop backend: one SDL window standing for the desktop, in which the
-// toolkit composes the backdrop and the stack of screens.
+// The desktop backend: one SDL window, standing for the whole desktop or
+// following the forms shown, in which the toolkit composes them.
 
 #include <SDL2/SDL.h>
 
@@ -12,6 +12,7 @@
 #include "toolkit/sdl/sdl_backend.h"
 
 #include <csignal>
+#include <cstdio>
 
 #include "toolkit/media/audio_out.h"
 #include "toolkit/media/decoding.h"
@@ -87,28 +88,87 @@ int64_t benchExitAfter() {
   return end && *end == 0 && ms >= 0 ? int64_t(ms) : -1;
 }
 
+bool isSet(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
+// Drivers that show nothing: taken only when SDL_VIDEODRIVER asks for them
+// (the tests and benchmarks), never as the fallback of a missing display.
+bool showsNothing(const char* driver) {
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0 ||
+                    std::strcmp(driver, "evdev") == 0);
+}
+
+// The drivers to try, in SDL's order, when SDL_VIDEODRIVER names none: those
+// that show a window. Wayland's finds its compositor through
+// WAYLAND_DISPLAY or XDG_RUNTIME_DIR; without both it is left out, as it
+// could only complain on standard error.
+std::string displayDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* d = SDL_GetVideoDriver(i);
+    if (!d || showsNothing(d)) continue;
+    if (std::strcmp(d, "wayland") == 0 && !isSet("WAYLAND_DISPLAY") && !isSet("XDG_RUNTIME_DIR")) continue;
+    if (!list.empty()) list += ',';
+    list += d;
+  }
+  return list;
+}
+
+// Why no display could be opened, and what to set, in one line.
+std::string noDisplay() {
+  if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) {
+    std::string named = isSet("DISPLAY") ? std::string("DISPLAY=") + std::getenv("DISPLAY") : std::string();
+    if (isSet("WAYLAND_DISPLAY"))
+      named += (named.empty() ? "" : " nor ") + std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    return "cannot open the display (" + named + "): set DISPLAY to a running X display or WAYLAND_DISPLAY to a Wayland one";
+  }
+  return "there is no display to open: set DISPLAY to an X display (such as :0) or WAYLAND_DISPLAY to a Wayland one";
+}
+
 class SdlBackend : public Backend {
  public:
-  SdlBackend() {
+  explicit SdlBackend(WindowMode mode) : mode_(mode) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A terminating signal ends the program instead of becoming a close
     // request, which every full screen refuses.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool driverAsked = isSet("SDL_VIDEODRIVER");
+    if (!driverAsked) {
+      // Left to itself SDL would fall back to a driver that shows nothing,
+      // and the program would run on with no window.
+      std::string drivers = displayDrivers();
+      if (drivers.empty()) throw NoDisplay(noDisplay());
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-      throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+      throw NoDisplay(driverAsked ? std::string("cannot start the display: ") + SDL_GetError() : noDisplay());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // These drivers cannot sleep until an event comes; the loop sleeps itself.
+    polling_ = showsNothing(driver);
     SDL_Rect b{0, 0, 640, 480};
     if (SDL_GetDisplayBounds(0, &b) != 0 || b.w <= 0) b = {0, 0, 640, 480};
     size_ = {b.w, b.h};
-    window_ = SDL_CreateWindow("tulma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b.w, b.h,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
-    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    const char* driver = SDL_GetCurrentVideoDriver();
-    // These drivers cannot sleep until an event comes; the loop sleeps itself.
-    polling_ = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-    int w = b.w, h = b.h;
-    SDL_GetWindowSize(window_, &w, &h);
-    size_ = {w, h};
+    if (mode_ == WindowMode::Desktop) {
+      window_ = SDL_CreateWindow("tulma", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b.w, b.h,
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_SHOWN);
+    } else {
+      // Hidden until the first form is shown, then moved onto the forms.
+      window_ = SDL_CreateWindow("tulma", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    }
+    if (!window_) {
+      std::string why = std::string("cannot open the window: ") + SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw NoDisplay(why);
+    }
+    if (mode_ == WindowMode::Desktop) {
+      int w = b.w, h = b.h;
+      SDL_GetWindowSize(window_, &w, &h);
+      size_ = {w, h};
+      windowRect_ = {0, 0, w, h};
+    }
     SDL_StartTextInput();
     // The media decoder's libraries load while the first screen is built and
     // painted. Not sooner: the display's start loads libraries of its own,
@@ -134,6 +194,20 @@ class SdlBackend : public Backend {
   media::AudioOut& audio() override { return *audio_; }
 
   Size desktopSize() const override { return size_; }
+  Rect window() const override { return windowRect_; }
+
+  void formsCover(const Rect& r) override {
+    if (mode_ != WindowMode::Forms || r == windowRect_) return;
+    windowRect_ = r;
+    surface_ = nullptr;
+    if (r.empty()) {
+      SDL_HideWindow(window_);
+      return;
+    }
+    SDL_SetWindowSize(window_, r.width, r.height);
+    SDL_SetWindowPosition(window_, r.left, r.top);
+    SDL_ShowWindow(window_);
+  }
   uint64_t now() override { return SDL_GetTicks64(); }
 
   bool wait(uint64_t deadline, InputEvent& out) override {
@@ -177,8 +251,9 @@ class SdlBackend : public Backend {
       direct_ = s && s->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(s) && s->pitch % 4 == 0;
       if (direct_) {
         frame_ = Bitmap::view(static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
-      } else if (frame_.width() != size_.width || frame_.height() != size_.height || !frame_.data()) {
-        frame_ = Bitmap(size_.width, size_.height, colors::black);
+      } else {
+        int w = s ? s->w : windowRect_.width, h = s ? s->h : windowRect_.height;
+        if (frame_.width() != w || frame_.height() != h || !frame_.data()) frame_ = Bitmap(w, h, colors::black);
       }
     }
     return frame_;
@@ -205,7 +280,7 @@ class SdlBackend : public Backend {
   void warpPointer(Point p) override {
     warped_ = p;
     hasWarp_ = true;
-    SDL_WarpMouseInWindow(window_, p.x, p.y);
+    SDL_WarpMouseInWindow(window_, p.x - windowRect_.left, p.y - windowRect_.top);
   }
 
   void setCursor(const CursorShape* shape, bool hand) override {
@@ -268,6 +343,8 @@ class SdlBackend : public Backend {
   }
 
   void push(InputEvent ev) { pending_.push_back(std::move(ev)); }
+  // A point of the window on the desktop.
+  Point onDesktop(int x, int y) const { return {x + windowRect_.left, y + windowRect_.top}; }
 
   void translate(const SDL_Event& e) {
     InputEvent ev;
@@ -284,19 +361,19 @@ class SdlBackend : public Backend {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (hasWarp_ && e.motion.x == warped_.x && e.motion.y == warped_.y) {
+        if (hasWarp_ && onDesktop(e.motion.x, e.motion.y) == warped_) {
           hasWarp_ = false;  // the echo of a pointer move the program made
           break;
         }
         ev.kind = InputEvent::Kind::MouseMove;
-        ev.pos = {e.motion.x, e.motion.y};
+        ev.pos = onDesktop(e.motion.x, e.motion.y);
         ev.shift = shiftOf(Uint16(SDL_GetModState()));
         push(ev);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
-        ev.pos = {e.button.x, e.button.y};
+        ev.pos = onDesktop(e.button.x, e.button.y);
         ev.button = buttonOf(e.button.button);
         ev.shift = shiftOf(Uint16(SDL_GetModState()));
         push(ev);
@@ -352,7 +429,11 @@ class SdlBackend : public Backend {
 
   std::unique_ptr<media::AudioOut> audio_ = std::make_unique<media::AudioOut>(media::AudioOut::Sink::Device);
   struct sigaction previous_[std::size(kTerminatingSignals)] {};
+  WindowMode mode_;
   SDL_Window* window_ = nullptr;
+  // Where the window lies on the desktop (frame coordinates are desktop
+  // coordinates less its corner).
+  Rect windowRect_;
   Size size_;
   std::vector<InputEvent> pending_;
   std::map<uintptr_t, SDL_Cursor*> cursors_;
@@ -370,6 +451,17 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend(WindowMode mode) { return std::make_unique<SdlBackend>(mode); }
+
+int runOnDesktop(const char* program, WindowMode mode, const std::function<int(std::unique_ptr<Backend>)>& run) {
+  try {
+    return run(makeSdlBackend(mode));
+  } catch (const std::exception& e) {
+    // Only a desktop that cannot be opened at all gets here: one line that
+    // says why, and a failing exit code.
+    std::fprintf(stderr, "%s: %s\n", program, e.what());
+    return 1;
+  }
+}
 
 }  // namespace tk

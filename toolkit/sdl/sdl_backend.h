@@ -1,15 +1,30 @@
 #pragma once
-// The desktop backend: one SDL window standing for the desktop, the sound
-// device, and the terminating signals turned into the end of the loop. The
-// program's entry installs it (tk::Application::install).
+// The desktop backend: one SDL window, over the whole desktop or over the
+// forms shown, the sound device, and the terminating signals turned into the
+// end of the loop. The program's entry installs it (tk::Application::install).
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "toolkit/backend.h"
 
 namespace tk {
 
-// Opens the display; throws std::runtime_error when it cannot be opened.
-std::unique_ptr<Backend> makeSdlBackend();
+// No display could be opened; the message says why and what to set.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Opens the display; throws NoDisplay when there is none to open. The
+// drivers that show nothing (dummy, offscreen) are taken only when
+// SDL_VIDEODRIVER names them.
+std::unique_ptr<Backend> makeSdlBackend(WindowMode mode = WindowMode::Desktop);
+
+// A program's process entry on the desktop: runs `run` on the backend opened
+// in the given mode, and returns its exit code. When no display can be
+// opened it prints "<program>: <why>" on standard error and returns 1.
+int runOnDesktop(const char* program, WindowMode mode, const std::function<int(std::unique_ptr<Backend>)>& run);
 
 }  // namespace tk

@@ -65,6 +65,36 @@ TEST_F(Core, WindowedControlsLieAboveGraphicOnesWhateverTheirOrder) {
   EXPECT_EQ(order[1]->name(), "panel");
 }
 
+// A control placed on itself or on a control lying on it is refused, and
+// the controls stay where they lay.
+TEST_F(Core, AControlCannotLieOnItselfOrOnOneOfItsOwn) {
+  d.run([&] {
+    auto* f = new LogForm;
+    auto* outer = f->add<Panel>("outer", {0, 0, 100, 100});
+    auto* inner = f->add<Panel>("inner", {0, 0, 50, 50}, outer);
+    auto* innermost = f->add<Panel>("innermost", {0, 0, 20, 20}, inner);
+    struct Case { Panel* control; Panel* parent; const char* error; };
+    const Case cases[] = {
+        {outer, outer, "outer cannot lie on itself"},
+        {outer, inner, "outer cannot lie on inner, which lies on it"},
+        {outer, innermost, "outer cannot lie on innermost, which lies on it"},
+        {inner, innermost, "inner cannot lie on innermost, which lies on it"},
+    };
+    for (const Case& c : cases) {
+      try {
+        c.control->setParent(c.parent);
+        ADD_FAILURE() << c.error;
+      } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), c.error);
+      }
+    }
+    EXPECT_EQ(outer->parent(), f);
+    EXPECT_EQ(inner->parent(), outer);
+    EXPECT_EQ(innermost->parent(), inner);
+    EXPECT_EQ(innermost->form(), f);
+  });
+}
+
 TEST_F(Core, BringToFrontAndSendToBackReorderWithinAKind) {
   d.run([&] {
     auto* f = new LogForm;
@@ -400,6 +430,95 @@ TEST(Desktop, CentringAndTheRingConversionOnALargeDesktop) {
   });
   EXPECT_EQ(f->clientOrigin(), (Point{192, 144}));
   EXPECT_EQ(d.centreOf("Big", "l"), (Point{192 + 25, 144 + 40}));
+}
+
+// A form with a designed position stands at its designed place on the
+// 640 by 480 desktop it was designed for, centred on a larger desktop, and
+// kept whole on a smaller one.
+TEST(Desktop, ADesignedPositionIsAPlaceOnTheCentredDesignedDesktop) {
+  struct Case { Size desktop; BorderStyle border; Point expected; };
+  const Case cases[] = {
+      {{640, 480}, BorderStyle::Dialog, {259, 293}},
+      {{1280, 1024}, BorderStyle::Dialog, {320 + 259, 272 + 293}},
+      {{1920, 1080}, BorderStyle::None, {640 + 259, 300 + 293}},
+      // 275 by 163 with the dialog frame: the most that keeps it whole.
+      {{320, 240}, BorderStyle::Dialog, {320 - 275, 240 - 163}},
+      // Larger than the desktop: its top left corner at the desktop's.
+      {{200, 100}, BorderStyle::None, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.desktop.width) + "x" + std::to_string(c.desktop.height));
+    TestDriver d({}, c.desktop);
+    LogForm* f = nullptr;
+    d.run([&] {
+      f = new LogForm("TPlaced");
+      f->position = FormPosition::Designed;
+      f->borderStyle = c.border;
+      f->setBounds({259, 293, 269, 138});
+      f->add<Label>("l", {0, 0, 10, 10});
+      f->show();
+    });
+    EXPECT_EQ((Point{f->left(), f->top()}), c.expected);
+    // Shown again, it stays where it was placed.
+    d.run([&] {
+      f->hide();
+      f->show();
+    });
+    EXPECT_EQ((Point{f->left(), f->top()}), c.expected);
+  }
+}
+
+// In the Forms mode the window covers the forms shown and nothing else:
+// one form's own rectangle, the rectangle holding two, none while none is
+// shown; the frame is that part of the desktop, and input stays in desktop
+// coordinates.
+TEST(Desktop, AWindowInTheFormsModeCoversTheFormsShownAndNothingElse) {
+  events.clear();
+  TestDriver d({}, {1280, 1024}, WindowMode::Forms);
+  EXPECT_TRUE(d.window().empty());
+  LogForm* f = nullptr;
+  LogForm* box = nullptr;
+  d.run([&] {
+    f = new LogForm("TLauncher");
+    f->position = FormPosition::Designed;
+    f->setBounds({167, 134, 319, 181});
+    f->setColor(colors::navy);
+    auto* hot = f->add<Panel>("hot", {10, 20, 30, 40});
+    hot->setColor(colors::maroon);
+    hot->onClick = logClick("hot");
+    f->show();
+  });
+  const Rect own{320 + 167, 272 + 134, 319, 181};
+  EXPECT_EQ(d.window(), own);
+  ASSERT_EQ(d.frame().bounds(), (Rect{0, 0, 319, 181}));
+  EXPECT_EQ(d.frame().colorAt(0, 0), colors::navy);
+  EXPECT_EQ(d.frame().colorAt(10 + 15, 20 + 20), colors::maroon);
+  d.click({own.left + 10 + 15, own.top + 20 + 20});
+  EXPECT_EQ(events, std::vector<std::string>{"click hot"});
+
+  // A second form, centred on the desktop and wider than the first: the
+  // window holds both, black where neither lies.
+  d.run([&] {
+    box = new LogForm("TBox");
+    box->setBounds({0, 0, 600, 100});
+    box->setColor(colors::green);
+    box->add<Label>("l", {0, 0, 5, 5});
+    box->show();
+  });
+  const Rect boxRect{340, 462, 600, 100};
+  EXPECT_EQ((Rect{box->left(), box->top(), 600, 100}), boxRect);
+  const Rect w{340, 406, 600, 181};
+  EXPECT_EQ(d.window(), w);
+  ASSERT_EQ(d.frame().bounds(), (Rect{0, 0, 600, 181}));
+  EXPECT_EQ(d.frame().colorAt(500 - w.left, 420 - w.top), colors::navy);
+  EXPECT_EQ(d.frame().colorAt(900 - w.left, 500 - w.top), colors::green);
+  EXPECT_EQ(d.frame().colorAt(900 - w.left, 420 - w.top), colors::black);
+
+  d.run([&] { box->hide(); });
+  EXPECT_EQ(d.window(), own);
+  EXPECT_EQ(d.frame().colorAt(0, 0), colors::navy);
+  d.run([&] { f->hide(); });
+  EXPECT_TRUE(d.window().empty());
 }
 
 TEST(Files, BackslashNamesAndOtherCaseResolve) {

@@ -158,6 +158,7 @@ TEST(FormDescription, APropertyOrEventTheKindDoesNotTakeIsAnError) {
       {"panel p1 bevel=round", "bad bevel 'round'"},
       {"label l1 width=wide", "'wide' is not a number"},
       {"gauge g1", "unknown kind gauge"},
+      {"panel p1 parent=p1", "p1 cannot lie on itself"},
   };
   for (const Case& c : cases) {
     std::string error = loadError(c.line);
