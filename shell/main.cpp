@@ -8,13 +8,13 @@
 
 int main() {
   tk::useTightHeap();
-  // The intro's pictures load on a worker thread while the display starts
-  // and the cursors load. It starts first: while the media decoder's
-  // libraries load, which begins as the display has started, no thread can
-  // be started.
-  preloadStartupPictures();
   try {
-    return runTulma(tk::makeSdlBackend());
+    // The intro's pictures load on a worker thread while the window opens
+    // and the cursors load. It starts as soon as the display has started
+    // (no thread may run while it starts, sdl_backend.h), and before the
+    // media decoder's libraries load (while they load, no thread can be
+    // started).
+    return runTulma(tk::makeSdlBackend(preloadStartupPictures));
   } catch (const std::exception& e) {
     // Only a desktop that cannot be opened at all gets here.
     std::fprintf(stderr, "tulma: %s\n", e.what());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -89,7 +90,7 @@ int64_t benchExitAfter() {
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend() {
+  explicit SdlBackend(const std::function<void()>& startBeside) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A terminating signal ends the program instead of becoming a close
@@ -97,6 +98,9 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    // The display has started (and forked whatever it forks): the program's
+    // own threads may run from here on (sdl_backend.h).
+    if (startBeside) startBeside();
     SDL_Rect b{0, 0, 640, 480};
     if (SDL_GetDisplayBounds(0, &b) != 0 || b.w <= 0) b = {0, 0, 640, 480};
     size_ = {b.w, b.h};
@@ -370,6 +374,8 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend(const std::function<void()>& startBeside) {
+  return std::make_unique<SdlBackend>(startBeside);
+}
 
 }  // namespace tk
