@@ -38,12 +38,14 @@ wait_painted() {
   return 1
 }
 
-# What process $1 is doing, on standard output: each thread's name, the kernel function it waits
-# in and its kernel stack (when readable), then every thread's backtrace from gdb.
+# What process $1 is doing, on standard output: its child processes (a child forked by a library
+# that never went on to run its program holds the parent waiting), each thread's name, the kernel
+# function it waits in and its kernel stack (when readable), then every thread's backtrace from gdb.
 thread_report() {
   local pid=$1 task
   [ -d "/proc/$pid" ] || { echo "process $pid: gone"; return; }
   echo "process $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  ps --ppid "$pid" -o pid=,stat=,wchan:32=,args= 2>/dev/null | sed 's/^/  child process /'
   for task in /proc/"$pid"/task/*; do
     echo "  thread ${task##*/} ($(cat "$task/comm" 2>/dev/null)): state $(awk '/^State:/ {print $2, $3}' "$task/status" 2>/dev/null), waits in $(cat "$task/wchan" 2>/dev/null || echo '?')"
     if [ -r "$task/stack" ]; then sed 's/^/      /' "$task/stack" 2>/dev/null; fi
