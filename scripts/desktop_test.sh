@@ -23,8 +23,10 @@ paint_bound=60
 end_bound=120
 
 # The virtual desktop is the program's own size, so that desktop points are
-# the screens' client points.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+# the screens' client points. It does not reset when its last client goes (a
+# program that ends, a screenshot): a connection made while it resets is
+# dropped, and a program started then finds no display.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
 xvfb=$!
 tulma=""
 cleanup() {

@@ -52,7 +52,7 @@ one_start() {
   local driver=$1 name=$2 xvfb="" display="" pid status=0 start=$SECONDS
   local log=$out/$name.log
   if [ "$driver" = x11 ]; then
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$out/$name.display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$out/$name.display" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
       [ -s "$out/$name.display" ] && break

@@ -98,6 +98,19 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    // Where no display opens (an X server that drops the connection while it
+    // resets, say), SDL goes on with a driver that shows nothing: the program
+    // would run unseen and never end. Only a driver asked for by name may
+    // show nothing.
+    if (const char* chosen = SDL_GetCurrentVideoDriver();
+        chosen && (std::strcmp(chosen, "offscreen") == 0 || std::strcmp(chosen, "dummy") == 0)) {
+      const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+      if (!asked || !std::strstr(asked, chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("cannot start the display: no display could be opened (only SDL's ") +
+                                 chosen + " driver started)");
+      }
+    }
     // The display has started (and forked whatever it forks): the program's
     // own threads may run from here on (sdl_backend.h).
     if (startBeside) startBeside();
