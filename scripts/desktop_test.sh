@@ -10,69 +10,105 @@
 # test run builds both). Screenshots and logs go to <build>/desktop-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$PWD/${1:-build-sanitize}
-prog=$build/tulma
-demo=$build/demo
-if [ ! -x "$prog" ] || [ ! -d "$demo/data" ]; then
-  echo "desktop test: no program or content in $build (run TULMA_SANITIZE=1 bash scripts/test.sh first)" >&2
-  exit 1
-fi
+source scripts/watch.sh
+use_build "${1:-build-sanitize}" || exit 1
 out=$build/desktop-test
 rm -rf "$out"
 mkdir -p "$out"
 
-# The virtual desktop is the program's own size, so that desktop points are
-# the screens' client points.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb=$!
+# How long a slow, busy machine may take: for the virtual X server to start, for the sanitized
+# program's first painted screen, and for the program to end once told to.
+xvfb_bound=60
+paint_bound=60
+end_bound=120
+
+# virtual_display SIZE NAME: starts a virtual X server of that size and makes
+# it the display. It does not reset when its last client goes (a program
+# that ends, a screenshot): a connection made while it resets is dropped, and
+# a program started then finds no display.
+xvfbs=()
 tulma=""
 cleanup() {
   if [ -n "$tulma" ]; then kill -KILL "$tulma" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
+  for x in "${xvfbs[@]}"; do kill "$x" 2>/dev/null || true; wait "$x" 2>/dev/null || true; done
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$out/display" ] && break
-  sleep 0.1
-done
-[ -s "$out/display" ] || { echo "desktop test: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$out/display")
+virtual_display() {
+  exec {fd}>"$out/display-$2"
+  Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp -noreset 2>"$out/xvfb-$2.log" &
+  xvfbs+=($!)
+  exec {fd}>&-
+  for _ in $(seq $((xvfb_bound * 10))); do
+    [ -s "$out/display-$2" ] && break
+    sleep 0.1
+  done
+  [ -s "$out/display-$2" ] || { echo "desktop test: Xvfb ($1) did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -1 "$out/display-$2")
+}
+
+# The first desktop is the program's own size, so that desktop points are
+# the screens' client points.
+virtual_display 640x480 own
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 
 step=0
-shot() { step=$((step + 1)); import -window root "$out/$run-$step-$1.png" 2>/dev/null || true; }
-alive() { kill -0 "$tulma" 2>/dev/null; }
+last_shot=""
+shot() {
+  step=$((step + 1))
+  last_shot=$out/$run-$step-$1.png
+  import -window root "$last_shot" 2>/dev/null || true
+}
+alive() { [ -n "$tulma" ] && kill -0 "$tulma" 2>/dev/null; }
+# A failed run says what it saw: the last screenshot, the program's log and,
+# while it still runs, where each of its threads stands; then it is killed.
+fail() {
+  echo "desktop test ($run): $1" >&2
+  if [ -n "$last_shot" ]; then echo "  last screenshot $last_shot: $(screen_state "$last_shot")" >&2; fi
+  echo "  the program's log ($out/$run.log), its end:" >&2
+  tail -20 "$out/$run.log" 2>/dev/null | sed 's/^/    /' >&2
+  if alive; then
+    thread_report "$tulma" >&2
+    kill -KILL "$tulma" 2>/dev/null || true
+  fi
+  if [ -n "$tulma" ]; then wait "$tulma" 2>/dev/null || true; fi
+  tulma=""
+  return 1
+}
 # A click at a desktop point, then time for the screen to follow (and for
 # the double-click time to pass).
 click() {
-  alive || { echo "desktop test ($run): the program ended before '$3'" >&2; return 1; }
+  alive || { fail "the program is not running before '$3'"; return 1; }
   xdotool mousemove "$1" "$2" click 1
   sleep 2
   shot "$3"
 }
 key() {
-  alive || { echo "desktop test ($run): the program ended before '$2'" >&2; return 1; }
+  alive || { fail "the program is not running before '$2'"; return 1; }
   xdotool key "$1"
   sleep 2
   shot "$2"
 }
 
+# Starts the program and waits for its first painted screen (the intro), a
+# screenshot that is not black all over; a start that does not paint within
+# the bound is reported and killed, so that the run's first step fails.
 start() {
   run=$1
   step=0
+  last_shot=""
   (cd "$demo" && exec "$prog") >"$out/$run.log" 2>&1 &
   tulma=$!
-  # The window appears once the start-up is done; then the intro plays.
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name '.' >/dev/null 2>&1 && break
-    alive || break
-    sleep 0.1
-  done
-  sleep 3
+  if ! wait_painted "$tulma" "$out/$run-0-first-paint.png" "$paint_bound"; then
+    last_shot=$out/$run-0-first-paint.png
+    if alive; then fail "no painted screen within $paint_bound s" || true
+    else fail "the program ended before it painted" || true; fi
+    return 0
+  fi
+  # The intro plays a little before the first step.
+  sleep 1
   shot intro
 }
 
@@ -80,29 +116,29 @@ start() {
 # exit or a sanitizer report.
 finish() {
   local status=0 waited=0
-  while alive && [ $waited -lt 300 ]; do
+  while alive && [ $waited -lt $((end_bound * 10)) ]; do
     sleep 0.1
     waited=$((waited + 1))
   done
   if alive; then
-    echo "desktop test ($run): the program did not end" >&2
-    kill -KILL "$tulma" 2>/dev/null || true
-    wait "$tulma" 2>/dev/null || true
-    tulma=""
+    shot "not-ended"
+    fail "the program did not end within $end_bound s"
     return 1
   fi
+  [ -n "$tulma" ] || { fail "the program is not running"; return 1; }
   wait "$tulma" || status=$?
-  tulma=""
   if grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: " "$out/$run.log"; then
     echo "desktop test ($run): sanitizer report:" >&2
     grep -E -A30 "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$out/$run.log" | head -60 >&2
+    tulma=""
     return 1
   fi
   if [ $status -ne 0 ]; then
-    echo "desktop test ($run): exit code $status" >&2
-    tail -20 "$out/$run.log" >&2
+    tulma=""
+    fail "exit code $status"
     return 1
   fi
+  tulma=""
   echo "desktop test ($run): passed"
 }
 
@@ -143,15 +179,7 @@ start sigterm
 # place (259, 293) within the frame, and outside the frame the desktop stays
 # black.
 large_x=320 large_y=272
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$out/display-large" 2>"$out/xvfb-large.log" &
-xvfb_large=$!
-trap 'kill "$xvfb_large" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-  [ -s "$out/display-large" ] && break
-  sleep 0.1
-done
-[ -s "$out/display-large" ] || { echo "desktop test: the large Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$out/display-large")
+virtual_display 1280x1024 large
 
 # large_start RUN PROGRAM: the first runs' start, for a program of the
 # build folder.

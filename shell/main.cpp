@@ -6,10 +6,9 @@
 
 int main() {
   tk::useTightHeap();
-  // The intro's pictures load on a worker thread while the display starts
-  // and the cursors load. It starts first: while the media decoder's
-  // libraries load, which begins as the display has started, no thread can
-  // be started.
-  preloadStartupPictures();
-  return tk::runOnDesktop("tulma", tk::WindowMode::Desktop, runTulma);
+  // The intro's pictures load on a worker thread while the window opens
+  // and the cursors load. It starts as soon as the display has started (no
+  // thread may run while it starts, sdl_backend.h), and before the media
+  // decoder's libraries load (while they load, no thread can be started).
+  return tk::runOnDesktop("tulma", tk::WindowMode::Desktop, runTulma, preloadStartupPictures);
 }

@@ -16,6 +16,7 @@ int tulmaMain();
 int runTulma(std::unique_ptr<tk::Backend> backend);
 
 // Starts decoding the intro's pictures on a worker thread, so that it
-// overlaps the display's start, the cursors and the fonts; the intro then
-// finds them decoded.
+// overlaps the window's opening, the cursors and the fonts; the intro then
+// finds them decoded. The entry has the desktop backend call it once the
+// display has started.
 void preloadStartupPictures();

@@ -1,9 +1,11 @@
 // Start-up, the backdrop and the introductory video.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -17,6 +19,32 @@
 #include "toolkit/sdl/sdl_backend.h"
 #include "toolkit/tests/special_files.h"
 #include "toolkit/text.h"
+
+// The display's start as the program calls it, watched: when armed, a start
+// of the video subsystem while the process runs more than the one thread
+// ends the process with code 4 (the desktop backend's contract,
+// toolkit/sdl/sdl_backend.h). Everything else passes straight to SDL.
+namespace {
+bool watchDisplayStart = false;
+
+int threadCount() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+}  // namespace
+
+extern "C" int SDL_InitSubSystem(Uint32 flags) {
+  using Init = int (*)(Uint32);
+  static const Init real = reinterpret_cast<Init>(::dlsym(RTLD_NEXT, "SDL_InitSubSystem"));
+  if (watchDisplayStart && (flags & SDL_INIT_VIDEO)) {
+    if (int n = threadCount(); n != 1) {
+      std::fprintf(stderr, "the display starts while %d threads run\n", n);
+      std::_Exit(4);
+    }
+  }
+  return real(flags);
+}
 
 namespace shelltest {
 namespace {
@@ -255,6 +283,9 @@ TEST_F(StartupTest, EscOnTheMainMenuEndsTheProgram) {
 // closed in order (under the sanitizers, any use of a freed object fails it).
 enum class Ending { EscOnTheMainMenu, TerminatingSignal, HangUp };
 
+// The run as the program's entry (shell/main.cpp) makes it.
+int runAsTheEntryDoes() { return tk::runOnDesktop("tulma", tk::WindowMode::Desktop, runTulma, preloadStartupPictures); }
+
 void pushEscape() {
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event e{};
@@ -289,7 +320,7 @@ void pushEscape() {
     std::_Exit(3);  // the program did not end
   });
   user.detach();
-  std::exit(runTulma(tk::makeSdlBackend()));
+  std::exit(runAsTheEntryDoes());
 }
 
 class ProgramEndTest : public ShellTest, public ::testing::WithParamInterface<Ending> {};
@@ -302,6 +333,31 @@ TEST_P(ProgramEndTest, TheProgramClosesInOrderAndExitsNormally) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndTest,
                          ::testing::Values(Ending::EscOnTheMainMenu, Ending::TerminatingSignal, Ending::HangUp));
+
+// The program's start as its entry makes it, on the desktop backend, to its
+// first painted frame: the intro's pictures decode on a worker thread, and
+// no thread but the main one runs while the display starts (a fork there,
+// with another thread in the allocator, can leave the start waiting for
+// ever). The intro's picture is large enough that its decoding is still
+// going on if the worker were started before the display.
+TEST_F(StartupTest, NoOtherThreadRunsWhileTheDisplayStarts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  prepare();
+  writeBmp(fs::path(tk::resourceRoot()) / "art" / "Tfirstflc" / "Image1.bmp",
+           tk::Bitmap(640, 480, tk::colors::navy));
+  const fs::path content = contentDir();
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The process ends at its first painted frame.
+        setenv("TULMA_BENCH_EXIT_AFTER", "0", 1);
+        fs::current_path(content);
+        watchDisplayStart = true;
+        std::exit(runAsTheEntryDoes() == 0 ? 5 : 6);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 }  // namespace
 }  // namespace shelltest

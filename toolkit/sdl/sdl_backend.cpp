@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -129,7 +130,7 @@ std::string noDisplay() {
 
 class SdlBackend : public Backend {
  public:
-  explicit SdlBackend(WindowMode mode) : mode_(mode) {
+  SdlBackend(WindowMode mode, const std::function<void()>& startBeside) : mode_(mode) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A terminating signal ends the program instead of becoming a close
@@ -148,6 +149,9 @@ class SdlBackend : public Backend {
     const char* driver = SDL_GetCurrentVideoDriver();
     // These drivers cannot sleep until an event comes; the loop sleeps itself.
     polling_ = showsNothing(driver);
+    // The display has started (and forked whatever it forks): the program's
+    // own threads may run from here on (sdl_backend.h).
+    if (startBeside) startBeside();
     SDL_Rect b{0, 0, 640, 480};
     if (SDL_GetDisplayBounds(0, &b) != 0 || b.w <= 0) b = {0, 0, 640, 480};
     size_ = {b.w, b.h};
@@ -451,11 +455,14 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(WindowMode mode) { return std::make_unique<SdlBackend>(mode); }
+std::unique_ptr<Backend> makeSdlBackend(WindowMode mode, const std::function<void()>& startBeside) {
+  return std::make_unique<SdlBackend>(mode, startBeside);
+}
 
-int runOnDesktop(const char* program, WindowMode mode, const std::function<int(std::unique_ptr<Backend>)>& run) {
+int runOnDesktop(const char* program, WindowMode mode, const std::function<int(std::unique_ptr<Backend>)>& run,
+                 const std::function<void()>& startBeside) {
   try {
-    return run(makeSdlBackend(mode));
+    return run(makeSdlBackend(mode, startBeside));
   } catch (const std::exception& e) {
     // Only a desktop that cannot be opened at all gets here: one line that
     // says why, and a failing exit code.
