@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real program on its desktop backend (SDL2 in a virtual X server, input
-# by xdotool), built with the sanitizers, on the demonstration content. Three
-# runs: a walk (intro skipped by a click, a section menu, a title list, a
-# viewer, back to the main menu, out by the exit hotspot), an end by Esc on
-# the main menu, and an end by SIGTERM over a section menu. Each must end by
-# itself with exit code 0 and without a sanitizer report.
+# by xdotool), built with the sanitizers, on the demonstration content. On a
+# 640 by 480 display, three runs: a walk (intro skipped by a click, a section
+# menu, a title list, a viewer, back to the main menu, out by the exit
+# hotspot), an end by Esc on the main menu, and an end by SIGTERM over a
+# section menu; on a 1280 by 1024 one, the launcher's window and the search
+# dialog's place. Each must end by itself with exit code 0 and without a
+# sanitizer report.
 #   bash scripts/desktop_test.sh [build folder, default build-sanitize]
 # The build folder must hold a built tulma and its content (the sanitizer
 # test run builds both). Screenshots and logs go to <build>/desktop-test/.

@@ -700,7 +700,8 @@ void Application::routeMouseUp(Point pos, MouseButton b, ShiftState s) {
   // whatever lies above it there now (a pressed picture raised by the press).
   bool over = Rect{0, 0, target->width(), target->height()}.contains(local) && target->showing();
   Weak<Control> w(target);
-  if (b == MouseButton::Left && over && pressed_.get() == target && target->clicksOnRelease()) guard([&] { target->click(); });
+  if (b == MouseButton::Left && over && pressed_.get() == target && target->clicksOnRelease())
+    guard([&] { target->click(); });
   pressed_ = {};
   if (Control* c = w.get()) guard([&] { c->mouseUp(b, s, local.x, local.y); });
 }

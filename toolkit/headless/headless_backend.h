@@ -17,7 +17,9 @@ class HeadlessBackend : public Backend {
   // In the Forms mode the window, and so the frame, is the rectangle of the
   // forms shown, as the desktop backend's window is.
   explicit HeadlessBackend(Size desktop, WindowMode mode = WindowMode::Desktop)
-      : mode_(mode), size_(desktop), window_(mode == WindowMode::Desktop ? Rect{0, 0, desktop.width, desktop.height} : Rect{}),
+      : mode_(mode),
+        size_(desktop),
+        window_(mode == WindowMode::Desktop ? Rect{0, 0, desktop.width, desktop.height} : Rect{}),
         frame_(window_.width, window_.height, colors::black) {}
   Size desktopSize() const override { return size_; }
   Rect window() const override { return window_; }

@@ -123,7 +123,8 @@ std::string noDisplay() {
     std::string named = isSet("DISPLAY") ? std::string("DISPLAY=") + std::getenv("DISPLAY") : std::string();
     if (isSet("WAYLAND_DISPLAY"))
       named += (named.empty() ? "" : " nor ") + std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
-    return "cannot open the display (" + named + "): set DISPLAY to a running X display or WAYLAND_DISPLAY to a Wayland one";
+    return "cannot open the display (" + named +
+           "): set DISPLAY to a running X display or WAYLAND_DISPLAY to a Wayland one";
   }
   return "there is no display to open: set DISPLAY to an X display (such as :0) or WAYLAND_DISPLAY to a Wayland one";
 }
