@@ -24,10 +24,8 @@ xvfb_bound=60
 paint_bound=60
 end_bound=120
 
-# virtual_display SIZE NAME: starts a virtual X server of that size and makes
-# it the display. It does not reset when its last client goes (a program
-# that ends, a screenshot): a connection made while it resets is dropped, and
-# a program started then finds no display.
+# virtual_display SIZE NAME: a virtual X server of that size (scripts/watch.sh)
+# made the display.
 xvfbs=()
 tulma=""
 cleanup() {
@@ -36,16 +34,12 @@ cleanup() {
 }
 trap cleanup EXIT
 virtual_display() {
-  exec {fd}>"$out/display-$2"
-  Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp -noreset 2>"$out/xvfb-$2.log" &
-  xvfbs+=($!)
-  exec {fd}>&-
-  for _ in $(seq $((xvfb_bound * 10))); do
-    [ -s "$out/display-$2" ] && break
-    sleep 0.1
-  done
-  [ -s "$out/display-$2" ] || { echo "desktop test: Xvfb ($1) did not start" >&2; exit 1; }
-  export DISPLAY=:$(head -1 "$out/display-$2")
+  if ! start_xvfb "$1" "$out/display-$2" "$out/xvfb-$2.log" "$xvfb_bound"; then
+    echo "desktop test: Xvfb ($1) did not start" >&2
+    exit 1
+  fi
+  xvfbs+=("$xvfb_pid")
+  export DISPLAY=$xvfb_display
 }
 
 # The first desktop is the program's own size, so that desktop points are

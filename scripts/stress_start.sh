@@ -52,13 +52,12 @@ one_start() {
   local driver=$1 name=$2 xvfb="" display="" pid status=0 start=$SECONDS
   local log=$out/$name.log
   if [ "$driver" = x11 ]; then
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$out/$name.display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 100); do
-      [ -s "$out/$name.display" ] && break
-      sleep 0.1
-    done
-    display=:$(head -1 "$out/$name.display")
+    if ! start_xvfb 640x480 "$out/$name.display" /dev/null 10; then
+      kill "$xvfb_pid" 2>/dev/null || true
+      echo "failed no-xvfb" >"$out/$name.result"
+      return
+    fi
+    xvfb=$xvfb_pid display=$xvfb_display
   fi
   (
     cd "$demo"

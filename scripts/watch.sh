@@ -1,5 +1,5 @@
-# Shell functions for scripts that run the real program and watch it (sourced, not run): whether a
-# screenshot shows anything, waiting for the first painted screen, and what a program that does not
+# Shell functions for scripts that run the real program and watch it (sourced, not run): a virtual
+# X server to run it on, whether a screenshot shows anything, waiting for the first painted screen, and what a program that does not
 # go on is doing (its threads' kernel waits and stacks, and a debugger's backtrace where gdb is
 # installed), printed before it is killed.
 
@@ -13,6 +13,25 @@ use_build() {
     echo "no program or content in $build (TULMA_SANITIZE=1 bash scripts/test.sh builds both)" >&2
     return 1
   fi
+}
+
+# start_xvfb SIZE FILE LOG BOUND: starts a virtual X server of SIZE (WxH), its display number
+# written to FILE and its messages to LOG, and sets xvfb_pid and xvfb_display (":N"); fails when it
+# is not up within BOUND seconds. It does not reset when its last client goes (a program that
+# ends, a screenshot): a connection made while it resets is dropped, and a program started then
+# finds no display.
+start_xvfb() {
+  local fd
+  exec {fd}>"$2"
+  Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp -noreset 2>"$3" &
+  xvfb_pid=$!
+  exec {fd}>&-
+  for _ in $(seq $(($4 * 10))); do
+    [ -s "$2" ] && break
+    sleep 0.1
+  done
+  [ -s "$2" ] || return 1
+  xvfb_display=:$(head -1 "$2")
 }
 
 # Prints "black" when the PNG is black all over, "painted" when any pixel is not, "unreadable"
